@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+/// The colour code of a through-hole resistor: the band catalogue, the state of the six bands and the
+/// two-way conversion between those bands and value, tolerance and temperature coefficient.
+///
+/// The class has no user interface. The resistor control derives from it and overrides the four view
+/// hooks (recolour a stripe, lay out the stripes, relabel the ring menus, repaint); here they do nothing.
+class TResistanceModel {
+public:
+    static constexpr int kColorCount = 12;
+    static constexpr int kBandCount = 6;
+    static constexpr int kMaxEntries = 10;
+    static constexpr int kLanguageCount = 3;
+
+    using Color = std::uint32_t; ///< 0x00BBGGRR, red in the low byte
+
+    TResistanceModel();
+    virtual ~TResistanceModel() = default;
+    TResistanceModel(const TResistanceModel&) = delete;
+    TResistanceModel& operator=(const TResistanceModel&) = delete;
+
+    float GetValue() const { return FValue; }
+    void SetValue(float value);
+    float GetTolerance() const { return FTolerance; }
+    void SetTolerance(float tolerance);
+    std::int32_t GetTempCoeff() const { return FTempCoeff; }
+    void SetTempCoeff(std::int32_t coefficient);
+    std::int32_t GetRingCount() const { return FRingCount; }
+    void SetRingCount(std::int32_t count);
+    /// The entry chosen on a band, or -1 for a band outside 0 to 5.
+    std::int32_t GetBandIndex(std::int32_t band) const;
+    void SetBandIndex(std::int32_t band, std::int32_t entry);
+    /// Chooses the entry of the band whose colour is exactly `color`; does nothing when there is none.
+    void SelectBandColor(std::int32_t band, Color color);
+    std::uint8_t GetLanguage() const { return FLanguage; }
+    void SetLanguage(std::uint8_t language);
+    /// UTF-8 name of an entry's colour, or nothing for a language, band or entry out of range.
+    std::optional<std::string_view> GetColorName(std::int8_t language, std::int32_t entry, std::int32_t band) const;
+
+    /// Called after every change of value, tolerance, coefficient, ring count or band entries.
+    std::function<void()> OnChange;
+
+    // The catalogue, filled at construction and never changed.
+    const std::array<Color, kColorCount> FColors;
+    const std::array<std::int32_t, kBandCount> FBandSize;
+    const std::array<std::array<Color, kMaxEntries>, kBandCount> FBandColors;
+    const std::array<std::array<std::string_view, kColorCount>, kLanguageCount> FColorNames;
+
+protected:
+    /// true: derive the bands from `FValue`, `FTolerance` and `FTempCoeff`, then the value back from the
+    /// bands; false: derive value, tolerance and coefficient from the bands. Returns at once while
+    /// `FUpdating` is set.
+    void Recalculate(bool fromValue);
+    /// Repaints at once, then calls `OnChange`.
+    void Changed();
+
+    /// The start values of value, tolerance and coefficient; the caller converts them afterwards.
+    void SetStartValues();
+
+    // View hooks, called at fixed points of the operations above.
+    virtual void ColorStripe(std::int32_t /*band*/, Color /*color*/) { }
+    virtual void LayOutStripes(std::int32_t /*ringCount*/) { }
+    virtual void RelabelMenus() { }
+    virtual void RepaintNow() { }
+
+    float FValue = 0.0F;
+    float FTolerance = 0.1F;
+    std::int32_t FTempCoeff = 15;
+    std::int32_t FRingCount = 6;
+    std::array<std::int32_t, kBandCount> FBandIndex{};
+    std::uint8_t FLanguage = 0;
+    bool FUpdating = false;
+
+private:
+    void ValueToBands();
+    void BandsToValue();
+};
