@@ -94,10 +94,10 @@ constexpr std::array<std::uint64_t, 20> kPowersOfTen = [] {
 LeadingDigits LeadingDigitsOf(std::uint64_t n)
 {
     int count = 1;
-    while (count < 20 && n >= kPowersOfTen[static_cast<std::size_t>(count)])
+    while (count < 20 && n >= kPowersOfTen[count])
         ++count;
-    const auto firstFour = count >= 4 ? n / kPowersOfTen[static_cast<std::size_t>(count - 4)]
-                                      : n * kPowersOfTen[static_cast<std::size_t>(4 - count)];
+    const auto firstFour
+        = count >= 4 ? n / kPowersOfTen[count - 4] : n * kPowersOfTen[static_cast<std::size_t>(4 - count)];
     return {count, static_cast<int>(firstFour)};
 }
 
@@ -112,10 +112,10 @@ Limbs ShiftedLeft(std::uint64_t value, int bits)
     const int rest = bits % 32;
     Limbs shifted{};
     for (int i = static_cast<int>(limbs.size()) - 1; i >= words; --i) {
-        std::uint64_t part = static_cast<std::uint64_t>(limbs[static_cast<std::size_t>(i - words)]) << rest;
+        std::uint64_t part = static_cast<std::uint64_t>(limbs[i - words]) << rest;
         if (rest != 0 && i - words - 1 >= 0)
-            part |= limbs[static_cast<std::size_t>(i - words - 1)] >> (32 - rest);
-        shifted[static_cast<std::size_t>(i)] = static_cast<std::uint32_t>(part);
+            part |= limbs[i - words - 1] >> (32 - rest);
+        shifted[i] = static_cast<std::uint32_t>(part);
     }
     return shifted;
 }
@@ -294,16 +294,16 @@ std::int32_t TResistanceModel::GetBandIndex(std::int32_t band) const
 {
     if (band < 0 || band >= kBandCount)
         return -1;
-    return FBandIndex[static_cast<std::size_t>(band)];
+    return FBandIndex[band];
 }
 
 void TResistanceModel::SetBandIndex(std::int32_t band, std::int32_t entry)
 {
     if (!IsEntryOf(band, entry))
         return;
-    const auto b = static_cast<std::size_t>(band);
+    const auto b = band;
     FBandIndex[b] = entry;
-    ColorStripe(band, FBandColors[b][static_cast<std::size_t>(entry)]);
+    ColorStripe(band, FBandColors[b][entry]);
     Recalculate(false);
     Changed();
 }
@@ -313,8 +313,8 @@ void TResistanceModel::SelectBandColor(std::int32_t band, Color color)
     if (band < 0 || band >= kBandCount)
         return;
     std::int32_t found = -1;
-    for (std::int32_t entry = 0; entry < FBandSize[static_cast<std::size_t>(band)]; ++entry)
-        if (FBandColors[static_cast<std::size_t>(band)][static_cast<std::size_t>(entry)] == color)
+    for (std::int32_t entry = 0; entry < FBandSize[band]; ++entry)
+        if (FBandColors[band][entry] == color)
             found = entry;
     if (found >= 0)
         SetBandIndex(band, found);
@@ -333,7 +333,7 @@ std::optional<std::string_view> TResistanceModel::GetColorName(
 {
     if (language < 0 || language >= kLanguageCount || !IsEntryOf(band, entry))
         return std::nullopt;
-    return FColorNames[static_cast<std::size_t>(language)][static_cast<std::size_t>(kEntryColor[band][entry])];
+    return FColorNames[language][kEntryColor[band][entry]];
 }
 
 void TResistanceModel::Recalculate(bool fromValue)
@@ -375,8 +375,8 @@ void TResistanceModel::BandsToValue()
 {
     FUpdating = true;
     FValue = ValueOfEntries(FBandIndex, FRingCount);
-    FTolerance = kTolerances[static_cast<std::size_t>(FBandIndex[4])];
-    FTempCoeff = kTempCoeffs[static_cast<std::size_t>(FBandIndex[5])];
+    FTolerance = kTolerances[FBandIndex[4]];
+    FTempCoeff = kTempCoeffs[FBandIndex[5]];
     FUpdating = false;
 }
 

@@ -1,0 +1,5 @@
+#include "Tmyshape.h"
+
+TMyShape::TMyShape(QWidget* owner)
+    : TShape(owner)
+{ }

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "TShape.h"
+
+/// The shape of the ring stripes and the palette swatches: a plain `TShape`.
+class TMyShape : public TShape {
+    Q_OBJECT
+
+public:
+    explicit TMyShape(QWidget* owner);
+};
