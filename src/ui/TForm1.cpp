@@ -1,0 +1,307 @@
+#include "TForm1.h"
+
+#include "ErrorDisplay.h"
+#include "TResistance.h"
+#include "Tmyshape.h"
+#include "ValueText.h"
+
+#include <QScopedValueRollback>
+#include <QScreen>
+
+#include <cfloat>
+
+namespace {
+
+constexpr QSize kClientSize{322, 246};
+constexpr QPoint kResistanceAt{16, 60};
+constexpr int kSwatchLeft = 22, kSwatchPitch = 24, kSwatchTop = 40, kSwatchSize = 16;
+
+const QString kRingCountCaptions[]
+    = {QStringLiteral("Anzahl Ringe:"), QStringLiteral("number of rings:"), QStringLiteral("nombre d'anneau:")};
+
+// A typed value beyond the largest float is taken as the largest float.
+float ToSingle(double value)
+{
+    return value >= static_cast<double>(FLT_MAX) ? FLT_MAX : static_cast<float>(value);
+}
+
+QString Utf8(std::optional<std::string_view> text)
+{
+    return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString();
+}
+
+void SetDescription(QWidget* widget, const QString& text)
+{
+    if (widget->accessibleName() == text)
+        return;
+    widget->setAccessibleName(text);
+    widget->setToolTip(text);
+}
+
+} // namespace
+
+TForm1::TForm1(QWidget* owner)
+    : QWidget(owner)
+    , FRingNames{{{"Ring 1", "Ring 2", "Ring 3", "Ring 4", "Ring 5", "Ring 6"},
+          {"ring 1", "ring 2", "ring 3", "ring 4", "ring 5", "ring 6"},
+          {"anneau 1", "anneau 2", "anneau 3", "anneau 4", "anneau 5", "anneau 6"}}}
+    , FReadoutPrefix{QStringLiteral("Widerstand: "), QStringLiteral("resistance: "),
+          QStringLiteral("r\u00e9sistance: ")}
+    , FDecimalSeparator(RegionalDecimalSeparator())
+{
+    setupUi(this);
+    SetUpWindow();
+    BindHandlers();
+
+    FResistance = new TResistance(this, kResistanceAt.x(), kResistanceAt.y());
+    FResistance->OnChange = [this] { ResistanceChange(); };
+
+    InpToleranz->setCurrentIndex(0);
+    InpTempKoeff->setCurrentIndex(0);
+    InpRing->setCurrentIndex(0);
+    InpColor->setCurrentIndex(0);
+    InpAnzRinge->setCurrentIndex(2);
+    InpLanguage->setCurrentIndex(0);
+
+    CreateSwatches();
+
+    // The readout shows the start state from the first showing on; the value box keeps its "0".
+    OutValues->setText(ReadoutText(ScaledValue()));
+    DescribeColours();
+    InpValue->setFocus();
+    InpValue->selectAll();
+}
+
+void TForm1::SetUpWindow()
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(kClientSize);
+    // Stands in for "MS Sans Serif" 8 point, 11 pixels high at 96 pixels per inch.
+    QFont font;
+    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
+    font.setPixelSize(11);
+    setFont(font);
+    OutValues->setFocusPolicy(Qt::NoFocus);
+    LbAnzRinge->setFocusPolicy(Qt::NoFocus);
+}
+
+// The lists answer only the user's choice (activated), never a selection made here; the value box
+// answers every change of its text, the program's own writes included.
+void TForm1::BindHandlers()
+{
+    connect(InpValue, &QLineEdit::textChanged, this, &TForm1::InpValueChange);
+    InpValue->OnExit = [this] { InpValueExit(); };
+    InpValue->OnKeyDown = [this](int key, Qt::KeyboardModifiers) { InpValueKeyDown(key); };
+    connect(InpToleranz, &QComboBox::activated, this, &TForm1::InpToleranzChange);
+    connect(InpTempKoeff, &QComboBox::activated, this, &TForm1::InpTempKoeffChange);
+    connect(InpRing, &QComboBox::activated, this, &TForm1::InpRingChange);
+    connect(InpColor, &QComboBox::activated, this, &TForm1::InpColorChange);
+    connect(InpAnzRinge, &QComboBox::activated, this, &TForm1::InpAnzRingeChange);
+    connect(InpLanguage, &QComboBox::activated, this, &TForm1::InpLanguageChange);
+}
+
+void TForm1::CreateSwatches()
+{
+    for (int index = 0; index < static_cast<int>(FSwatches.size()); ++index) {
+        auto* swatch = new TMyShape(this);
+        swatch->setGeometry(kSwatchLeft + kSwatchPitch * index, kSwatchTop, kSwatchSize, kSwatchSize);
+        swatch->SetPenColor(0x000000);
+        swatch->OnMouseDown = [this](TShape*, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { SwatchMouseDown(); };
+        swatch->OnMouseMove = [this](TShape* sender, Qt::KeyboardModifiers, int, int) { SwatchMouseMove(sender); };
+        swatch->OnMouseUp
+            = [this](TShape* sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int) { SwatchMouseUp(sender); };
+        FSwatches[static_cast<std::size_t>(index)] = swatch;
+    }
+    // The resistor's own colours, so that a swatch always finds its entry by exact equality.
+    for (std::size_t index = 0; index < FSwatches.size(); ++index)
+        FSwatches[index]->SetBrushColor(FResistance->FColors[index]);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    if (!FCentred) {
+        FCentred = true;
+        if (const QScreen* display = screen())
+            move(display->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+int TForm1::Language() const
+{
+    return InpLanguage->currentIndex();
+}
+
+// ---- readout and value box ----
+
+int TForm1::SelectedBand() const
+{
+    const int entry = InpRing->currentIndex();
+    if (entry > 1 && InpAnzRinge->currentIndex() == 0)
+        return entry + 1; // four rings have no third digit
+    return entry;
+}
+
+TForm1::ValueWithUnit TForm1::ScaledValue() const
+{
+    double value = FResistance->GetValue();
+    QString unit = QStringLiteral(" ");
+    if (value >= 1000000.0) {
+        value *= 0.000001;
+        unit = QStringLiteral(" M");
+    } else if (value >= 1000.0) {
+        value *= 0.001;
+        unit = QStringLiteral(" k");
+    }
+    return {FormatTwoDecimals(value, FDecimalSeparator), unit};
+}
+
+QString TForm1::ReadoutText(const ValueWithUnit& value) const
+{
+    QString text = FReadoutPrefix[static_cast<std::size_t>(Language())] + value.number + value.unit
+        + QStringLiteral("Ohm +- ") + FormatTwoDecimals(FResistance->GetTolerance(), FDecimalSeparator)
+        + QStringLiteral("%  ");
+    if (FResistance->GetRingCount() == 6)
+        text += QString::number(FResistance->GetTempCoeff()) + QStringLiteral(" ppm");
+    return text;
+}
+
+void TForm1::ResistanceChange()
+{
+    const QScopedValueRollback refreshing(FRefreshing, true);
+    const ValueWithUnit value = ScaledValue();
+    if (!FTyping)
+        InpValue->setText(value.number + value.unit);
+    OutValues->setText(ReadoutText(value));
+    InpToleranz->setCurrentIndex(FResistance->GetBandIndex(4));
+    InpTempKoeff->setCurrentIndex(FResistance->GetBandIndex(5));
+    // Inside a change from six rings to four with the sixth ring selected there is no such band; the
+    // colour list is rebuilt right afterwards.
+    const int band = SelectedBand();
+    if (band >= 0 && band <= 5)
+        InpColor->setCurrentIndex(FResistance->GetBandIndex(band));
+    DescribeColours();
+}
+
+void TForm1::InpValueChange()
+{
+    if (FRefreshing)
+        return; // the refresh's own write of the normalised text
+    try {
+        ApplyTypedValue();
+    } catch (const EConvertError& error) {
+        ShowError(QString::fromUtf8(error.what()));
+    }
+}
+
+// Every keystroke is applied at once; the refresh it causes leaves the text as typed.
+void TForm1::ApplyTypedValue()
+{
+    const QScopedValueRollback typing(FTyping, true);
+    const double value = ParseValueText(InpValue->text(), FDecimalSeparator);
+    FResistance->SetValue(ToSingle(value));
+}
+
+void TForm1::InpValueExit()
+{
+    ResistanceChange();
+}
+
+void TForm1::InpValueKeyDown(int key)
+{
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        ResistanceChange();
+}
+
+// ---- lists ----
+
+// The refresh inside the ring count change runs while the ring list still holds its old entries.
+void TForm1::InpAnzRingeChange()
+{
+    const int countEntry = InpAnzRinge->currentIndex();
+    FResistance->SetRingCount(countEntry + 4);
+    InpTempKoeff->setVisible(countEntry >= 2);
+    InpRing->clear();
+    for (int ring = 0; ring < countEntry + 4; ++ring)
+        InpRing->addItem(FRingNames[static_cast<std::size_t>(Language())][static_cast<std::size_t>(ring)]);
+    InpRing->setCurrentIndex(0);
+    InpRingChange();
+}
+
+void TForm1::InpToleranzChange()
+{
+    FResistance->SetBandIndex(4, InpToleranz->currentIndex());
+}
+
+void TForm1::InpTempKoeffChange()
+{
+    FResistance->SetBandIndex(5, InpTempKoeff->currentIndex());
+}
+
+// The resistor relabels its menus without telling anyone; applying the ring count again rebuilds the
+// lists and the readout in the new language.
+void TForm1::InpLanguageChange()
+{
+    FResistance->SetLanguage(static_cast<std::uint8_t>(Language()));
+    LbAnzRinge->setText(kRingCountCaptions[Language()]);
+    LbAnzRinge->adjustSize();
+    InpAnzRingeChange();
+}
+
+void TForm1::InpRingChange()
+{
+    InpColor->clear();
+    const int band = SelectedBand();
+    if (band < 0 || band > 5)
+        return;
+    for (int entry = 0; entry < FResistance->FBandSize[static_cast<std::size_t>(band)]; ++entry)
+        InpColor->addItem(Utf8(FResistance->GetColorName(static_cast<std::int8_t>(Language()), entry, band)));
+    InpColor->setCurrentIndex(FResistance->GetBandIndex(band));
+}
+
+void TForm1::InpColorChange()
+{
+    FResistance->SetBandIndex(SelectedBand(), InpColor->currentIndex());
+}
+
+// ---- palette ----
+
+void TForm1::SwatchMouseDown()
+{
+    FSwatchPressed = true;
+}
+
+// Clearing the flag before the drag begins keeps the release that ends the drag from applying a colour.
+void TForm1::SwatchMouseMove(TShape* sender)
+{
+    if (!FSwatchPressed)
+        return;
+    FSwatchPressed = false;
+    sender->BeginDrag();
+}
+
+void TForm1::SwatchMouseUp(TShape* sender)
+{
+    if (FSwatchPressed)
+        FResistance->SelectBandColor(SelectedBand(), sender->BrushColor());
+    FSwatchPressed = false;
+}
+
+// Names every ring and swatch by its colour, for screen readers and as a tooltip, so the rings can be
+// told apart without telling the colours apart.
+void TForm1::DescribeColours()
+{
+    const auto language = static_cast<std::size_t>(Language());
+    for (std::size_t index = 0; index < FSwatches.size(); ++index)
+        SetDescription(FSwatches[index], Utf8(FResistance->FColorNames[language][index]));
+    int ring = 0;
+    for (int band = 0; band < TResistanceModel::kBandCount; ++band) {
+        TMyShape* stripe = FResistance->Stripe(band);
+        if (!stripe->isVisibleTo(FResistance))
+            continue;
+        const QString colour = Utf8(
+            FResistance->GetColorName(static_cast<std::int8_t>(language), FResistance->GetBandIndex(band), band));
+        SetDescription(stripe, FRingNames[language][static_cast<std::size_t>(ring++)] + QStringLiteral(": ") + colour);
+    }
+}

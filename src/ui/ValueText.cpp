@@ -1,0 +1,119 @@
+#include "ValueText.h"
+
+#include <QLocale>
+#include <algorithm>
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+bool IsDigit(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The longest leading run of digits with at most one comma.
+qsizetype AcceptedPrefixLength(const QString& text)
+{
+    bool comma = false;
+    qsizetype n = 0;
+    for (; n < text.size(); ++n) {
+        const QChar c = text[n];
+        if (c == u',' && !comma)
+            comma = true;
+        else if (!IsDigit(c))
+            break;
+    }
+    return n;
+}
+
+// Reads digits and at most one decimal mark, which may stand first or last; beyond the range of a
+// double it gives infinity.
+double ReadDecimal(const QString& number)
+{
+    std::string text = number.toStdString();
+    for (char& c : text)
+        if (c == ',')
+            c = '.';
+    if (text.front() == '.')
+        text.insert(text.begin(), '0');
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range)
+        return std::numeric_limits<double>::infinity();
+    return value;
+}
+
+} // namespace
+
+QString TrimControls(const QString& text)
+{
+    qsizetype first = 0;
+    qsizetype last = text.size();
+    while (first < last && text[first].unicode() <= 32)
+        ++first;
+    while (last > first && text[last - 1].unicode() <= 32)
+        --last;
+    return text.mid(first, last - first);
+}
+
+double ParseValueText(const QString& text, QChar separator)
+{
+    const QString trimmed = TrimControls(text);
+    const qsizetype accepted = AcceptedPrefixLength(trimmed);
+    const QString number = trimmed.left(accepted);
+    if (!std::any_of(number.begin(), number.end(), IsDigit))
+        return 0.0;
+    if (number.contains(u',') && separator != u',')
+        throw EConvertError(QStringLiteral("'%1' ist kein g\u00fcltiger Gleitkommawert").arg(number));
+
+    double value = ReadDecimal(number);
+    const QString rest = TrimControls(trimmed.mid(accepted));
+    if (rest.startsWith(u'k'))
+        value *= 1000.0;
+    else if (rest.startsWith(u'M'))
+        value *= 1000000.0;
+    return value;
+}
+
+QString FormatTwoDecimals(double value, QChar separator)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("0");
+    if (value < 0.0) {
+        const QString magnitude = FormatTwoDecimals(-value, separator);
+        return magnitude == u"0" ? magnitude : u'-' + magnitude;
+    }
+    // The exact decimal expansion first, then half up at the second decimal on those digits.
+    char buffer[400];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 15);
+    std::string digits(buffer, result.ptr);
+    const std::size_t point = digits.find('.');
+    const bool roundUp = digits[point + 3] >= '5';
+    std::string whole = digits.substr(0, point) + digits.substr(point + 1, 2);
+    if (roundUp) {
+        std::size_t i = whole.size();
+        while (i > 0 && whole[i - 1] == '9')
+            whole[--i] = '0';
+        if (i == 0)
+            whole.insert(whole.begin(), '1');
+        else
+            ++whole[i - 1];
+    }
+    std::string integer = whole.substr(0, whole.size() - 2);
+    std::string fraction = whole.substr(whole.size() - 2);
+    while (!fraction.empty() && fraction.back() == '0')
+        fraction.pop_back();
+    QString text = QString::fromStdString(integer);
+    if (!fraction.empty())
+        text += separator + QString::fromStdString(fraction);
+    return text;
+}
+
+QChar RegionalDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point.isEmpty() ? QChar(u'.') : point.front();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+#include <stdexcept>
+#include <string>
+
+/// A typed number that the regional text-to-number conversion cannot read.
+class EConvertError : public std::runtime_error {
+public:
+    explicit EConvertError(const QString& message)
+        : std::runtime_error(message.toStdString())
+    { }
+};
+
+/// `value` rounded to two decimals, written with at least one integer digit, then `separator` and one or
+/// two decimals without trailing zeros when the fraction is not zero; no grouping, no exponent.
+QString FormatTwoDecimals(double value, QChar separator);
+
+/// The resistance a value box text stands for, in ohms: the leading number (digits with at most one
+/// comma, after trimming), times 1000 for a following "k" or 1000000 for "M". A text that starts
+/// with no number is 0.
+/// Throws EConvertError when the number holds a comma and `separator` is not a comma.
+double ParseValueText(const QString& text, QChar separator);
+
+/// Removes leading and trailing characters of code 0 to 32.
+QString TrimControls(const QString& text);
+
+/// The decimal separator of the user's regional settings; writing and reading numbers both use it.
+QChar RegionalDecimalSeparator();
