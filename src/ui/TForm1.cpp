@@ -123,7 +123,7 @@ void TForm1::showEvent(QShowEvent* event)
     if (!FCentred) {
         FCentred = true;
         if (const QScreen* display = screen())
-            move(display->availableGeometry().center() - rect().center());
+            move(display->availableGeometry().center() - frameGeometry().center() + frameGeometry().topLeft());
     }
     QWidget::showEvent(event);
 }

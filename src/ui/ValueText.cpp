@@ -14,29 +14,31 @@ bool IsDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// The longest leading run of digits with at most one comma.
-qsizetype AcceptedPrefixLength(const QString& text)
+// The longest leading run of digits with at most one comma and, where the regional separator is
+// another character, at most one of that too: a value written with that separator reads back as
+// written.
+qsizetype AcceptedPrefixLength(const QString& text, QChar separator)
 {
     bool comma = false;
+    bool regional = separator == u',';
     qsizetype n = 0;
     for (; n < text.size(); ++n) {
         const QChar c = text[n];
         if (c == u',' && !comma)
             comma = true;
+        else if (c == separator && !regional)
+            regional = true;
         else if (!IsDigit(c))
             break;
     }
     return n;
 }
 
-// Reads digits and at most one decimal mark, which may stand first or last; beyond the range of a
-// double it gives infinity.
-double ReadDecimal(const QString& number)
+// Reads digits and at most one decimal separator, which may stand first or last; beyond the range
+// of a double it gives infinity.
+double ReadDecimal(const QString& number, QChar separator)
 {
-    std::string text = number.toStdString();
-    for (char& c : text)
-        if (c == ',')
-            c = '.';
+    std::string text = QString(number).replace(separator, u'.').toStdString();
     if (text.front() == '.')
         text.insert(text.begin(), '0');
     double value = 0.0;
@@ -62,14 +64,14 @@ QString TrimControls(const QString& text)
 double ParseValueText(const QString& text, QChar separator)
 {
     const QString trimmed = TrimControls(text);
-    const qsizetype accepted = AcceptedPrefixLength(trimmed);
+    const qsizetype accepted = AcceptedPrefixLength(trimmed, separator);
     const QString number = trimmed.left(accepted);
     if (!std::any_of(number.begin(), number.end(), IsDigit))
         return 0.0;
     if (number.contains(u',') && separator != u',')
         throw EConvertError(QStringLiteral("'%1' ist kein g\u00fcltiger Gleitkommawert").arg(number));
 
-    double value = ReadDecimal(number);
+    double value = ReadDecimal(number, separator);
     const QString rest = TrimControls(trimmed.mid(accepted));
     if (rest.startsWith(u'k'))
         value *= 1000.0;

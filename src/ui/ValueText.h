@@ -18,9 +18,9 @@ public:
 /// two decimals without trailing zeros when the fraction is not zero; no grouping, no exponent.
 QString FormatTwoDecimals(double value, QChar separator);
 
-/// The resistance a value box text stands for, in ohms: the leading number (digits with at most one
-/// comma, after trimming), times 1000 for a following "k" or 1000000 for "M". A text that starts
-/// with no number is 0.
+/// The resistance a value box text stands for, in ohms: the leading number (after trimming: digits with
+/// at most one comma and at most one `separator`), times 1000 for a following "k" or 1000000 for "M".
+/// A text that starts with no number is 0.
 /// Throws EConvertError when the number holds a comma and `separator` is not a comma.
 double ParseValueText(const QString& text, QChar separator);
 

@@ -1,0 +1,103 @@
+#pragma once
+
+// Drives the main window as a user would: lists are chosen from their opened popups, the value box
+// is typed into, modal boxes are read and closed.
+
+#include "TForm1.h"
+#include "TResistance.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+inline QChar TestSeparator()
+{
+    const QByteArray separator = qgetenv("ZINTABEL_TEST_SEPARATOR");
+    return separator.isEmpty() ? QChar(u',') : QChar(separator.front());
+}
+
+/// A text written with "," as the decimal separator, in the separator of this run.
+inline QString Local(QString withComma)
+{
+    return withComma.replace(u',', TestSeparator());
+}
+
+class FormDriver {
+public:
+    FormDriver()
+        : form(std::make_unique<TForm1>())
+    {
+        form->show();
+        // A failure here shows in the test that follows, which then sees no focus.
+        static_cast<void>(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    template <class T> T* Child(const char* name) const { return form->findChild<T*>(QString::fromLatin1(name)); }
+    QComboBox* List(const char* name) const { return Child<QComboBox>(name); }
+    QLineEdit* ValueBox() const { return Child<QLineEdit>("InpValue"); }
+    QString Readout() const { return Child<QLabel>("OutValues")->text(); }
+    TResistance* Resistance() const { return form->findChild<TResistance*>(); }
+
+    /// Clicks the list open, points at the entry and confirms it with Return, as the user does; the list
+    /// reports it as activated. (A click on the entry right after opening counts as the opening click's
+    /// release and is ignored, so the entry is confirmed from the keyboard.)
+    void Choose(const char* list, int index) const
+    {
+        QComboBox* box = List(list);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QAbstractItemView* view = box->view();
+        static_cast<void>(QTest::qWaitForWindowExposed(view->window()));
+        view->setCurrentIndex(view->model()->index(index, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+    }
+
+    /// Replaces the text of the value box by typing, one key at a time, without confirming it.
+    void Type(const QString& text) const
+    {
+        QLineEdit* box = ValueBox();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        QTest::keyClicks(box, text);
+    }
+
+    void ClickStripe(int band, Qt::MouseButton button = Qt::LeftButton) const
+    {
+        QTest::mouseClick(Resistance()->Stripe(band), button);
+    }
+
+    std::unique_ptr<TForm1> form;
+};
+
+/// Closes every modal box that opens while it lives, remembering what each said.
+class ModalBoxCloser : public QObject {
+public:
+    struct Seen {
+        QString title;
+        QString text;
+        QMessageBox::Icon icon;
+    };
+
+    ModalBoxCloser()
+    {
+        connect(&FTimer, &QTimer::timeout, this, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                seen.push_back({box->windowTitle(), box->text(), box->icon()});
+                QTest::keyClick(box, Qt::Key_Escape);
+            }
+        });
+        FTimer.start(5);
+    }
+
+    QList<Seen> seen;
+
+private:
+    QTimer FTimer;
+};

@@ -1,0 +1,123 @@
+#include "ValueText.h"
+#include "ErrorDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <ostream>
+
+void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+struct ParseCase {
+    const char* text;
+    double comma; // with "," as the separator
+    double point; // with "." as the separator; NAN: the conversion fails
+};
+
+void PrintTo(const ParseCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
+
+class Parse : public testing::TestWithParam<ParseCase> { };
+
+TEST_P(Parse, WithCommaSeparator)
+{
+    EXPECT_EQ(ParseValueText(QString::fromUtf8(GetParam().text), u','), GetParam().comma);
+}
+
+TEST_P(Parse, WithPointSeparator)
+{
+    const auto& c = GetParam();
+    if (std::isnan(c.point))
+        EXPECT_THROW(ParseValueText(QString::fromUtf8(c.text), u'.'), EConvertError);
+    else
+        EXPECT_EQ(ParseValueText(QString::fromUtf8(c.text), u'.'), c.point);
+}
+
+constexpr double kFails = NAN;
+
+const ParseCase kParseCases[] = {
+    {"4,7k", 4700, kFails}, {"4,", 4, kFails}, {"  47 kOhm ", 47000, 47000}, {"12Ohm", 12, 12},
+    {"1,5M", 1500000, kFails}, {"1,5 m", 1.5, kFails}, {"1,5K", 1.5, kFails}, {"4.7k", 4, 4700}, {"47k", 47000, 47000},
+    {"1,2,3k", 1.2, kFails}, {",5k", 500, kFails}, {"5,", 5, kFails}, {"", 0, 0}, {"k", 0, 0}, {",", 0, 0},
+    {"-5", 0, 0}, {"\t\n 220 \r", 220, 220},
+    {"4,7\x01k", 4700, kFails}, // a control character ends the number and is trimmed from the rest
+    {"\xd9\xa4\xd9\xa7", 0, 0}, // Arabic-Indic digits are no digits here
+    {"1e5", 1, 1}, {"NaN", 0, 0}, {"inf", 0, 0}, {"4,,7", 4, kFails}, {"0,004", 0.004, kFails}, {".5k", 0, 500},
+    {"4.7.5", 4, 4.7}, {"4.7,5", 4, kFails},
+    {"1000000000000000000000000000000000000000", 1e39, 1e39}, // beyond the largest float, not beyond a double
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, Parse, testing::ValuesIn(kParseCases));
+
+TEST(Parse, ConversionErrorNamesTheNumber)
+{
+    try {
+        ParseValueText(QStringLiteral("4,7"), u'.');
+        FAIL() << "no error";
+    } catch (const EConvertError& error) {
+        EXPECT_STREQ(error.what(), "'4,7' ist kein g\u00fcltiger Gleitkommawert");
+    }
+}
+
+TEST(Parse, NumbersBeyondEveryRange)
+{
+    const QString huge(5000, u'9');
+    EXPECT_EQ(ParseValueText(huge, u','), HUGE_VAL);
+    EXPECT_EQ(ParseValueText(huge + QStringLiteral(",5k"), u','), HUGE_VAL);
+    EXPECT_EQ(ParseValueText(QString(32000, u','), u','), 0.0);
+}
+
+struct FormatCase {
+    double value;
+    const char* comma;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.value;
+}
+
+class Format : public testing::TestWithParam<FormatCase> { };
+
+TEST_P(Format, TwoDecimalsWithoutTrailingZeros)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(FormatTwoDecimals(c.value, u','), QString::fromUtf8(c.comma));
+    EXPECT_EQ(FormatTwoDecimals(c.value, u'.'), QString::fromUtf8(c.comma).replace(u',', u'.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Format,
+    testing::Values(FormatCase{4.7, "4,7"}, FormatCase{0.25, "0,25"}, FormatCase{5, "5"}, FormatCase{220, "220"},
+        FormatCase{0.1, "0,1"}, FormatCase{0, "0"}, FormatCase{double(4.7F), "4,7"}, FormatCase{double(0.1F), "0,1"},
+        FormatCase{double(9989999616.0F) * 0.000001, "9990"}, FormatCase{0.125, "0,13"}, FormatCase{0.994, "0,99"},
+        FormatCase{0.995, "1"}, FormatCase{9.999, "10"}, FormatCase{1234567.891, "1234567,89"}, FormatCase{0.004, "0"},
+        FormatCase{-1.5, "-1,5"}, FormatCase{double(FLT_MAX), "340282346638528859811704183484516925440"}));
+
+TEST(ErrorDisplay, FullStopAfterLettersAndDigitsOnly)
+{
+    const struct {
+        const char* message;
+        const char* shown;
+    } cases[] = {
+        {"'4,' ist kein g\u00fcltiger Gleitkommawert", "'4,' ist kein g\u00fcltiger Gleitkommawert."},
+        {"Fehler 42", "Fehler 42."},
+        {"Fertig.", "Fertig."},
+        {"Halt!", "Halt!"},
+        {"(siehe oben)", "(siehe oben)"},
+        {"'zitiert'", "'zitiert'"},
+        {"\"zitiert\"", "\"zitiert\""},
+        {"Pfad/", "Pfad/."},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithFullStop(QString::fromUtf8(c.message)), QString::fromUtf8(c.shown)) << c.message;
+}
+
+} // namespace
