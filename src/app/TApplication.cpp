@@ -2,6 +2,7 @@
 
 #include "ErrorDisplay.h"
 
+#include <QIcon>
 #include <QWidget>
 
 #include <exception>
@@ -11,6 +12,11 @@ TApplication::TApplication(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("Zintabel"));
     setApplicationDisplayName(QStringLiteral("Zintabel"));
+    setDesktopFileName(QStringLiteral("org.zintabel.Zintabel"));
+    QIcon icon;
+    for (int size : {32, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/zintabel-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
 }
 
 // Qt leaves throwing through its own frames undefined, so handlers catch what they expect; this is the

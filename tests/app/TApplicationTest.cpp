@@ -30,7 +30,17 @@ class TApplicationTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void titleIsZintabel() { QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Zintabel")); }
+    void titleAndIcon()
+    {
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Zintabel"));
+        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        QVERIFY(sizes.contains(QSize(32, 32)));
+        QVERIFY(sizes.contains(QSize(256, 256)));
+        const QImage icon = QApplication::windowIcon().pixmap(QSize(32, 32)).toImage();
+        QCOMPARE(icon.pixelColor(0, 0).alpha(), 0); // transparent background
+        QCOMPARE(icon.pixelColor(6, 10), QColor(0, 0, 255)); // the body's outline
+        QCOMPARE(icon.pixelColor(10, 15), QColor(255, 0, 0)); // the first ring
+    }
 
     void anErrorInAHandlerIsShownAndTheLoopGoesOn()
     {
