@@ -2,6 +2,7 @@
 #include "FormDriver.h"
 #include "TApplication.h"
 
+#include <QClipboard>
 #include <QScreen>
 
 #include <cfloat>
@@ -229,6 +230,52 @@ private slots:
         ui->Type(Local("4,73k"));
         QTest::keyClick(ui->ValueBox(), Qt::Key_Return);
         QCOMPARE(ui->ValueBox()->text(), Local("4,7 k"));
+    }
+
+    // ---- pasted and odd input ----
+
+    void badInput_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<double>("commaValue");
+        QTest::addColumn<double>("pointValue"); // NaN: the conversion error is shown
+        const double fails = std::nan("");
+        QTest::newRow("40 digits") << "1" + QString(39, u'0') << 3.4e9 << 3.4e9;
+        QTest::newRow("5000 digits") << QString(5000, u'9') << 3.4e9 << 3.4e9;
+        QTest::newRow("32000 characters") << "47k" + QString(31997, u'x') << 47000.0 << 47000.0;
+        QTest::newRow("control characters") << QStringLiteral("\x01\x02"
+                                                              "47\x7f")
+                                            << 47.0 << 47.0;
+        QTest::newRow("Arabic-Indic digits") << QStringLiteral("\u0664\u0667") << 0.0 << 0.0;
+        QTest::newRow("exponent") << "1e5" << 1.0 << 1.0;
+        QTest::newRow("NaN") << "NaN" << 0.0 << 0.0;
+        QTest::newRow("inf") << "inf" << 0.0 << 0.0;
+        QTest::newRow("lone suffix") << "M" << 0.0 << 0.0;
+        QTest::newRow("many commas first") << QString(1000, u',') + "5" << 0.0 << 0.0;
+        QTest::newRow("many commas after") << "5" + QString(1000, u',') << 5.0 << fails;
+    }
+    void badInput()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(double, commaValue);
+        QFETCH(double, pointValue);
+        const double value = TestSeparator() == u',' ? commaValue : pointValue;
+        ModalBoxCloser closer;
+        ui->Type(QStringLiteral("220"));
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(ui->ValueBox(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(ui->ValueBox(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ui->ValueBox()->text(), pasted);
+        if (std::isnan(value)) {
+            QTRY_COMPARE(closer.seen.size(), 1);
+            QCOMPARE(ui->Resistance()->GetValue(), 220.0F);
+        } else {
+            QCOMPARE(ui->Resistance()->GetValue(), static_cast<float>(value));
+            QCOMPARE(closer.seen.size(), 0);
+        }
+        QTest::keyClick(ui->ValueBox(), Qt::Key_Return);
+        ui->Type(QStringLiteral("47"));
+        QCOMPARE(ui->Resistance()->GetValue(), 47.0F); // still usable
     }
 
     // ---- the readout ----

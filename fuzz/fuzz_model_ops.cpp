@@ -1,0 +1,114 @@
+// Any sequence of operations on the resistor; after each one the state must be one the rings express.
+#include "TResistanceModel.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+void Check(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+class Reader {
+public:
+    Reader(const std::uint8_t* data, std::size_t size)
+        : FData(data)
+        , FSize(size)
+    { }
+    bool Empty() const { return FAt >= FSize; }
+    template <class T> T Take()
+    {
+        T value{};
+        const std::size_t n = std::min(sizeof value, FSize - FAt);
+        std::memcpy(&value, FData + FAt, n);
+        FAt += n;
+        return value;
+    }
+
+private:
+    const std::uint8_t* FData;
+    std::size_t FSize;
+    std::size_t FAt = 0;
+};
+
+// The nearest float to the value of the entries, from its decimal text.
+float ValueOfEntries(const TResistanceModel& model)
+{
+    const int digits = model.GetRingCount() > 4
+        ? 100 * model.GetBandIndex(0) + 10 * model.GetBandIndex(1) + model.GetBandIndex(2)
+        : 10 * model.GetBandIndex(0) + model.GetBandIndex(1);
+    return std::stof(std::to_string(digits) + "e" + std::to_string(model.GetBandIndex(3) - 2));
+}
+
+void CheckInvariants(const TResistanceModel& model)
+{
+    for (int band = 0; band < TResistanceModel::kBandCount; ++band) {
+        const int entry = model.GetBandIndex(band);
+        Check(entry >= 0 && entry < model.FBandSize[static_cast<std::size_t>(band)]);
+    }
+    Check(model.GetRingCount() >= 4 && model.GetRingCount() <= 6);
+    Check(model.GetLanguage() <= 2);
+    Check(model.GetValue() == ValueOfEntries(model));
+    const float tolerances[] = {0.1F, 0.25F, 0.5F, 1.0F, 2.0F, 5.0F, 10.0F};
+    Check(model.GetTolerance() == tolerances[model.GetBandIndex(4)]);
+    const int coefficients[] = {15, 25, 50, 100};
+    Check(model.GetTempCoeff() == coefficients[model.GetBandIndex(5)]);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    TResistanceModel model;
+    int notifications = 0;
+    model.OnChange = [&] { ++notifications; };
+    Reader input(data, size);
+    while (!input.Empty()) {
+        switch (input.Take<std::uint8_t>() % 8) {
+        case 0:
+            model.SetValue(input.Take<float>());
+            break;
+        case 1:
+            model.SetTolerance(input.Take<float>());
+            break;
+        case 2:
+            model.SetTempCoeff(input.Take<std::int32_t>());
+            break;
+        case 3:
+            model.SetRingCount(input.Take<std::int8_t>());
+            break;
+        case 4: {
+            const auto band = input.Take<std::int8_t>();
+            model.SetBandIndex(band, input.Take<std::int8_t>());
+            break;
+        }
+        case 5: {
+            const auto band = input.Take<std::int8_t>();
+            model.SelectBandColor(band, input.Take<std::uint32_t>());
+            break;
+        }
+        case 6:
+            model.SetLanguage(input.Take<std::uint8_t>());
+            break;
+        default: {
+            const float held = model.GetValue();
+            model.SetValue(held); // the held value is a fixed point
+            Check(model.GetValue() == held);
+            break;
+        }
+        }
+        CheckInvariants(model);
+        for (int band = 0; band < 6; ++band)
+            for (int entry = -1; entry < 11; ++entry)
+                if (auto name = model.GetColorName(static_cast<std::int8_t>(model.GetLanguage()), entry, band))
+                    Check(!name->empty() && entry >= 0);
+    }
+    Check(notifications >= 0);
+    return 0;
+}
