@@ -1,5 +1,6 @@
 // The cost of the model's conversions, per call.
 #include "TResistanceModel.h"
+#include "ValueText.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,6 +58,35 @@ void SetBandIndex(benchmark::State& state)
     }
 }
 BENCHMARK(SetBandIndex);
+
+void BM_ParseValueText(benchmark::State& state)
+{
+    const QString texts[]
+        = {QStringLiteral("4,7k"), QStringLiteral("  47 kOhm "), QStringLiteral("1,5M"), QStringLiteral("220")};
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseValueText(texts[i++ % std::size(texts)], u','));
+}
+BENCHMARK(BM_ParseValueText)->Name("ParseValueText");
+
+// A pasted text of the given length: the cost must grow no faster than the text.
+void ParseLongText(benchmark::State& state)
+{
+    const QString text = QString(state.range(0), u'9') + QStringLiteral("k");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ParseValueText(text, u','));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ParseLongText)->RangeMultiplier(4)->Range(64, 32768)->Complexity(benchmark::oN);
+
+void BM_FormatTwoDecimals(benchmark::State& state)
+{
+    const double values[] = {4.7, 0.47, 220.0, 9.99, 1.5, 0.0};
+    std::size_t i = 0;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(FormatTwoDecimals(values[i++ % std::size(values)], u','));
+}
+BENCHMARK(BM_FormatTwoDecimals)->Name("FormatTwoDecimals");
 
 } // namespace
 

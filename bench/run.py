@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Runs the benchmarks and prints one table, each figure beside a baseline measured in the same run.
+
+Usage: run.py BUILD_DIR [RUNS]
+"""
+import json
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+build = sys.argv[1]
+runs = int(sys.argv[2]) if len(sys.argv) > 2 else 11
+bench = os.path.join(build, "bench")
+environment = dict(os.environ, QT_QPA_PLATFORM=os.environ.get("QT_QPA_PLATFORM", "offscreen"))
+
+
+def model():
+    out = subprocess.run([os.path.join(bench, "bench_model"), "--benchmark_format=json",
+                          "--benchmark_min_time=0.3"], check=True, capture_output=True, text=True).stdout
+    return {b["name"]: b["cpu_time"] for b in json.loads(out)["benchmarks"] if b.get("run_type") == "iteration"}
+
+
+def start_once(kind):
+    """Nanoseconds from launch to the first completed paint, and peak resident memory in KiB."""
+    launch = time.monotonic_ns()
+    process = subprocess.Popen([os.path.join(bench, "bench_startup"), kind, str(launch)], env=environment,
+                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    output = process.stdout.read()
+    _, status, usage = os.wait4(process.pid, 0)
+    if status != 0:
+        raise SystemExit("bench_startup %s failed" % kind)
+    return int(output), usage.ru_maxrss
+
+
+def start_up():
+    times = {"window": [], "baseline": []}
+    memory = {"window": [], "baseline": []}
+    for _ in range(runs):
+        for kind in ("window", "baseline"):  # alternately, so drift hits both alike
+            ns, kib = start_once(kind)
+            times[kind].append(ns / 1e6)
+            memory[kind].append(kib / 1024)
+    return ({k: statistics.median(v) for k, v in times.items()}, {k: statistics.median(v) for k, v in memory.items()})
+
+
+def keystrokes():
+    out = subprocess.run([os.path.join(bench, "bench_keystroke"), "10000"], env=environment, check=True,
+                         capture_output=True, text=True).stdout.split()
+    return [float(x) for x in out]
+
+
+def row(measure, program, baseline="", ratio="", goal="", met=""):
+    print("%-44s %12s %12s %8s  %-14s %s" % (measure, program, baseline, ratio, goal, met))
+
+
+def verdict(ok):
+    return "met" if ok else "MISSED"
+
+
+figures = model()
+startup_ms, startup_mib = start_up()
+key_mean, key_max, bare_mean, bare_max = keystrokes()
+
+row("measure", "program", "baseline", "ratio", "goal", "")
+row("-" * 44, "-" * 12, "-" * 12, "-" * 8, "-" * 14, "------")
+for name, label in (("SetValueSpread/4", "SetValue, 0.01 ohm to 1e38, 4 rings (ns)"),
+                    ("SetValueSpread/6", "SetValue, 0.01 ohm to 1e38, 6 rings (ns)")):
+    row(label, "%.1f" % figures[name], "", "", "< 100 ns", verdict(figures[name] < 100))
+row("SetValue, everyday values (ns)", "%.1f" % figures["SetValueEverydayRange"])
+row("SetBandIndex (ns)", "%.1f" % figures["SetBandIndex"])
+row("parse value text (ns)", "%.1f" % figures["ParseValueText"])
+row("parse a pasted 32768-digit text (us)", "%.1f" % (figures["ParseLongText/32768"] / 1000))
+row("format value text (ns)", "%.1f" % figures["FormatTwoDecimals"])
+ratio = startup_ms["window"] / startup_ms["baseline"]
+row("start-up to first paint, median of %d (ms)" % runs, "%.1f" % startup_ms["window"],
+    "%.1f" % startup_ms["baseline"], "%.2f" % ratio, "<= 1.10", verdict(ratio <= 1.10))
+ratio = startup_mib["window"] / startup_mib["baseline"]
+row("peak resident memory, median (MiB)", "%.1f" % startup_mib["window"], "%.1f" % startup_mib["baseline"],
+    "%.2f" % ratio, "<= 1.10", verdict(ratio <= 1.10))
+ratio = key_mean / bare_mean
+row("keystroke, mean of 10000 (us)", "%.1f" % key_mean, "%.1f" % bare_mean, "%.2f" % ratio, "<= 3", verdict(ratio <= 3))
+row("keystroke, slowest (us)", "%.1f" % key_max, "%.1f" % bare_max, "", "<= 1000 us", verdict(key_max <= 1000))
