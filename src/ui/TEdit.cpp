@@ -3,6 +3,8 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 
+#include <utility>
+
 namespace {
 
 // Returning from another window or from a popup menu is no move between the controls of the window.
@@ -15,7 +17,23 @@ bool StaysInTheBox(Qt::FocusReason reason)
 
 TEdit::TEdit(QWidget* parent)
     : QLineEdit(parent)
-{ }
+{
+    connect(this, &QLineEdit::textEdited, this, [this] { FEditedByUser = true; });
+    connect(this, &QLineEdit::textChanged, this, &TEdit::TextChanged);
+}
+
+// A typed change is reported after the box has finished with the key, so that a repaint the handler
+// forces finds the box done and does not paint it twice.
+void TEdit::TextChanged()
+{
+    const bool typed = std::exchange(FEditedByUser, false);
+    if (typed && FHandlingKey) {
+        FChangePending = true;
+        return;
+    }
+    if (OnChange)
+        OnChange();
+}
 
 void TEdit::focusInEvent(QFocusEvent* event)
 {
@@ -35,5 +53,9 @@ void TEdit::keyPressEvent(QKeyEvent* event)
 {
     if (OnKeyDown)
         OnKeyDown(event->key(), event->modifiers());
+    FHandlingKey = true;
     QLineEdit::keyPressEvent(event);
+    FHandlingKey = false;
+    if (std::exchange(FChangePending, false) && OnChange)
+        OnChange();
 }

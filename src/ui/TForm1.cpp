@@ -87,10 +87,10 @@ void TForm1::SetUpWindow()
 }
 
 // The lists answer only the user's choice (activated), never a selection made here; the value box
-// answers every change of its text, the program's own writes included.
+// answers every change of its text, the program's own writes included (at once, inside the write).
 void TForm1::BindHandlers()
 {
-    connect(InpValue, &QLineEdit::textChanged, this, &TForm1::InpValueChange);
+    InpValue->OnChange = [this] { InpValueChange(); };
     InpValue->OnExit = [this] { InpValueExit(); };
     InpValue->OnKeyDown = [this](int key, Qt::KeyboardModifiers) { InpValueKeyDown(key); };
     connect(InpToleranz, &QComboBox::activated, this, &TForm1::InpToleranzChange);

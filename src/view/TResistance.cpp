@@ -159,10 +159,26 @@ void TResistance::RepaintNow()
 void TResistance::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    DrawBody(painter);
-    DrawLeads(painter);
-    DrawLettering(painter);
+    painter.drawPixmap(0, 0, BodyImage());
     ColorVisibleStripes();
+}
+
+// Body, leads and lettering never change, and shaping the lettering would cost more than the rest of a
+// keystroke; so they are drawn once per pixel ratio and then copied. Outside the body the image is
+// transparent, so the parent's colour shows there as before.
+const QPixmap& TResistance::BodyImage()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (FBodyImage.isNull() || FBodyImage.devicePixelRatio() != ratio) {
+        FBodyImage = QPixmap((QSizeF(kWidth, kHeight) * ratio).toSize());
+        FBodyImage.setDevicePixelRatio(ratio);
+        FBodyImage.fill(Qt::transparent);
+        QPainter painter(&FBodyImage);
+        DrawBody(painter);
+        DrawLeads(painter);
+        DrawLettering(painter);
+    }
+    return FBodyImage;
 }
 
 // The frame is centred on the outline of the body, so it reaches one pixel outside it.

@@ -3,6 +3,7 @@
 #include "TResistanceModel.h"
 #include "Tmyshape.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -47,6 +48,7 @@ private:
     bool IsShape(const QObject* source) const;
     std::int32_t EntryOfColor(int band, Color color) const;
 
+    const QPixmap& BodyImage();
     void DrawBody(QPainter& painter) const;
     void DrawLeads(QPainter& painter) const;
     void DrawLettering(QPainter& painter) const;
@@ -54,4 +56,5 @@ private:
 
     std::array<TMyShape*, kBandCount> FBands{};
     const QMetaObject* FShapeClass = nullptr;
+    QPixmap FBodyImage;
 };

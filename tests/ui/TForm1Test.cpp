@@ -201,6 +201,17 @@ private slots:
         QCOMPARE(ui->ValueBox()->text(), Local("2,2 k"));
     }
 
+    // The normalised text written on Return is never read back into the resistor.
+    void returnDoesNotConvertAgain()
+    {
+        ui->Type(QStringLiteral("2200"));
+        int notifications = 0;
+        ui->Resistance()->OnChange = [&] { ++notifications; };
+        QTest::keyClick(ui->ValueBox(), Qt::Key_Return);
+        QCOMPARE(ui->ValueBox()->text(), Local("2,2 k"));
+        QCOMPARE(notifications, 0);
+    }
+
     void otherKeysLeaveTheBoxAsTyped()
     {
         ui->Type(QStringLiteral("2200"));
