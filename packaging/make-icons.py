@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the program icon and writes it as a Windows .ico, PNGs for the Linux launcher and an SVG.
+"""Draws the program icon and writes it as a Windows .ico, PNGs for the Linux launcher, an SVG and the
+XPM the program's window takes.
 
 The icon is a 32 x 32 picture in the 16 colours of the standard palette on a transparent background:
 a resistor in one-pixel blue lines (a 20 x 12 body in the middle, a lead on each side at mid-height
@@ -90,6 +91,17 @@ def svg(pixels):
             'shape-rendering="crispEdges">\n%s\n</svg>\n' % (SIZE, SIZE, SIZE, SIZE, "\n".join(rects)))
 
 
+def xpm(pixels):
+    """The 32 x 32 picture as an XPM image, which is C source: the program compiles it in and Qt reads it
+    without looking for an image format plugin."""
+    used = sorted({index for row in pixels for index in row if index is not None})
+    symbols = {index: "0123456789abcdef"[index] for index in used}
+    lines = ['"%d %d %d 1"' % (SIZE, SIZE, len(used) + 1), '"  c None"']
+    lines += ['"%s c #%02x%02x%02x"' % ((symbols[index],) + PALETTE[index]) for index in used]
+    lines += ['"%s"' % "".join(" " if index is None else symbols[index] for index in row) for row in pixels]
+    return "/* XPM */\nstatic const char* const zintabel_xpm[] = {\n%s};\n" % ",\n".join(lines)
+
+
 def main():
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
@@ -98,6 +110,7 @@ def main():
     for scale in (1, 2, 4, 8):
         (out / ("zintabel-%d.png" % (SIZE * scale))).write_bytes(png(pixels, scale))
     (out / "zintabel.svg").write_text(svg(pixels))
+    (out / "zintabel.xpm").write_text(xpm(pixels))
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 #include "TApplication.h"
 
 #include "ErrorDisplay.h"
+#include "zintabel.xpm"
 
 #include <QIcon>
+#include <QPixmap>
 #include <QWidget>
 
 #include <exception>
@@ -13,10 +15,7 @@ TApplication::TApplication(int& argc, char** argv)
     setApplicationName(QStringLiteral("Zintabel"));
     setApplicationDisplayName(QStringLiteral("Zintabel"));
     setDesktopFileName(QStringLiteral("org.zintabel.Zintabel"));
-    QIcon icon;
-    for (int size : {32, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/zintabel-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
+    setWindowIcon(QIcon(QPixmap(zintabel_xpm)));
 }
 
 // Qt leaves throwing through its own frames undefined, so handlers catch what they expect; this is the

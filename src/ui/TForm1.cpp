@@ -49,8 +49,9 @@ TForm1::TForm1(QWidget* owner)
           QStringLiteral("r\u00e9sistance: ")}
     , FDecimalSeparator(RegionalDecimalSeparator())
 {
-    setupUi(this);
+    // The font first, so that the controls inherit it as they are created rather than being told again.
     SetUpWindow();
+    setupUi(this);
     BindHandlers();
 
     FResistance = new TResistance(this, kResistanceAt.x(), kResistanceAt.y());
@@ -82,8 +83,6 @@ void TForm1::SetUpWindow()
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     font.setPixelSize(11);
     setFont(font);
-    OutValues->setFocusPolicy(Qt::NoFocus);
-    LbAnzRinge->setFocusPolicy(Qt::NoFocus);
 }
 
 // The lists answer only the user's choice (activated), never a selection made here; the value box

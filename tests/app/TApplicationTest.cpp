@@ -35,7 +35,6 @@ private slots:
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("Zintabel"));
         const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
         QVERIFY(sizes.contains(QSize(32, 32)));
-        QVERIFY(sizes.contains(QSize(256, 256)));
         const QImage icon = QApplication::windowIcon().pixmap(QSize(32, 32)).toImage();
         QCOMPARE(icon.pixelColor(0, 0).alpha(), 0); // transparent background
         QCOMPARE(icon.pixelColor(6, 10), QColor(0, 0, 255)); // the body's outline
