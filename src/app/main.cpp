@@ -1,8 +1,11 @@
 #include "TApplication.h"
 #include "TForm1.h"
 
-int main(int argc, char** argv)
+int main(int, char** argv)
 {
-    TApplication application(argc, argv);
+    // The program takes no arguments: Qt sees none either, so that none of its own (-style,
+    // -qwindowgeometry, -reverse…) can change the window.
+    int argumentCount = 1;
+    TApplication application(argumentCount, argv);
     return application.Run([] { return std::make_unique<TForm1>(); });
 }

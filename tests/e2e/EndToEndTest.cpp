@@ -192,7 +192,7 @@ class EndToEndTest : public QObject {
 private slots:
     void startsCentredFixedAndInItsStartState()
     {
-        Program program(QStringLiteral("de_DE.UTF-8"), {"--ignored", "argument"});
+        Program program(QStringLiteral("de_DE.UTF-8"), {"-qwindowgeometry", "200x100+0+0", "-reverse", "--ignored"});
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect window = program.Geometry();
         QCOMPARE(window.size(), QSize(322, 246));
