@@ -186,8 +186,9 @@ struct Entries {
     int d1, d2, d3, multiplier;
 };
 
-// The multiplier entry is k + 2 for a factor 10^(m - 2) on three digits (two more for 10^k in
-// hundredths); with four rings the third digit is dropped, which moves the factor up by one.
+// Three digits M stand for M * 10^(k - 2) ohms, which is exactly multiplier entry k. With four rings
+// only the first two digits count, ten times less, so the entry is one higher and the third digit is
+// dropped, not rounded in.
 Entries MultiplierFor(Significant s, std::int32_t ringCount)
 {
     Entries e{s.mantissa / 100, s.mantissa / 10 % 10, s.mantissa % 10, s.exponent};
