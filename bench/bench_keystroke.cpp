@@ -23,6 +23,7 @@ const Qt::Key kKeys[] = {Qt::Key_4, Qt::Key_7, Qt::Key_5, Qt::Key_K, Qt::Key_Bac
 
 struct Times {
     double meanUs;
+    double p999Us; // 99.9 % of the keystrokes took no longer
     double maxUs;
 };
 
@@ -43,7 +44,8 @@ Times Type(QLineEdit* box, int keystrokes)
     double sum = 0;
     for (double t : us)
         sum += t;
-    return {sum / static_cast<double>(us.size()), *std::max_element(us.begin(), us.end())};
+    std::sort(us.begin(), us.end());
+    return {sum / static_cast<double>(us.size()), us[us.size() * 999 / 1000], us.back()};
 }
 
 } // namespace
@@ -67,6 +69,7 @@ int main(int argc, char** argv)
     static_cast<void>(QTest::qWaitForWindowExposed(&form));
     const Times window = Type(form.findChild<QLineEdit*>(QStringLiteral("InpValue")), keystrokes);
 
-    std::printf("%.2f %.2f %.2f %.2f\n", window.meanUs, window.maxUs, baseline.meanUs, baseline.maxUs);
+    std::printf("%.2f %.2f %.2f %.2f %.2f %.2f\n", window.meanUs, window.p999Us, window.maxUs, baseline.meanUs,
+        baseline.p999Us, baseline.maxUs);
     return 0;
 }

@@ -61,7 +61,7 @@ def verdict(ok):
 
 figures = model()
 startup_ms, startup_mib = start_up()
-key_mean, key_max, bare_mean, bare_max = keystrokes()
+key_mean, key_p999, key_max, bare_mean, bare_p999, bare_max = keystrokes()
 
 row("measure", "program", "baseline", "ratio", "goal", "")
 row("-" * 44, "-" * 12, "-" * 12, "-" * 8, "-" * 14, "------")
@@ -81,4 +81,5 @@ row("peak resident memory, median (MiB)", "%.1f" % startup_mib["window"], "%.1f"
     "%.2f" % ratio, "<= 1.10", verdict(ratio <= 1.10))
 ratio = key_mean / bare_mean
 row("keystroke, mean of 10000 (us)", "%.1f" % key_mean, "%.1f" % bare_mean, "%.2f" % ratio, "<= 3", verdict(ratio <= 3))
+row("keystroke, 99.9th percentile (us)", "%.1f" % key_p999, "%.1f" % bare_p999)
 row("keystroke, slowest (us)", "%.1f" % key_max, "%.1f" % bare_max, "", "<= 1000 us", verdict(key_max <= 1000))

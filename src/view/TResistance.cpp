@@ -149,8 +149,11 @@ void TResistance::RelabelMenus()
 }
 
 // The painting must have run before the owner hears of the change, so this cannot wait for the loop.
+// The stripes take their colours first, as the painting would give them, so that they are painted in
+// the same pass rather than in another one afterwards.
 void TResistance::RepaintNow()
 {
+    ColorVisibleStripes();
     repaint();
 }
 
