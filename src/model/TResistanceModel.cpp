@@ -309,16 +309,22 @@ void TResistanceModel::SetBandIndex(std::int32_t band, std::int32_t entry)
     Changed();
 }
 
-void TResistanceModel::SelectBandColor(std::int32_t band, Color color)
+std::int32_t TResistanceModel::EntryOfColor(std::int32_t band, Color color) const
 {
-    if (band < 0 || band >= kBandCount)
-        return;
     std::int32_t found = -1;
+    if (band < 0 || band >= kBandCount)
+        return found;
     for (std::int32_t entry = 0; entry < FBandSize[band]; ++entry)
         if (FBandColors[band][entry] == color)
             found = entry;
-    if (found >= 0)
-        SetBandIndex(band, found);
+    return found;
+}
+
+void TResistanceModel::SelectBandColor(std::int32_t band, Color color)
+{
+    const std::int32_t entry = EntryOfColor(band, color);
+    if (entry >= 0)
+        SetBandIndex(band, entry);
 }
 
 void TResistanceModel::SetLanguage(std::uint8_t language)

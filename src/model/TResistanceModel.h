@@ -60,6 +60,10 @@ protected:
     /// Repaints at once, then calls `OnChange`.
     void Changed();
 
+    /// The entry of the band that has exactly this colour (the last one, should there be several), or -1
+    /// for none or a band out of range.
+    std::int32_t EntryOfColor(std::int32_t band, Color color) const;
+
     /// The start values of value, tolerance and coefficient; the caller converts them afterwards.
     void SetStartValues();
 

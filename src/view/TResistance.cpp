@@ -270,15 +270,6 @@ bool TResistance::IsShape(const QObject* source) const
     return source != nullptr && source->metaObject()->inherits(FShapeClass);
 }
 
-std::int32_t TResistance::EntryOfColor(int band, Color color) const
-{
-    std::int32_t found = -1;
-    for (std::int32_t entry = 0; entry < FBandSize[band]; ++entry)
-        if (FBandColors[band][entry] == color)
-            found = entry;
-    return found;
-}
-
 bool TResistance::BandDragOver(int band, const QObject* source) const
 {
     return IsShape(source) && EntryOfColor(band, static_cast<const TShape*>(source)->BrushColor()) >= 0;

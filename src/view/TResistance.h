@@ -46,7 +46,6 @@ private:
     void CreateBandMenus();
     void StepBand(int band, std::int32_t entry);
     bool IsShape(const QObject* source) const;
-    std::int32_t EntryOfColor(int band, Color color) const;
 
     const QPixmap& BodyImage();
     void DrawBody(QPainter& painter) const;
