@@ -52,6 +52,8 @@ TForm1::TForm1(QWidget* owner)
     // The font first, so that the controls inherit it as they are created rather than being told again.
     SetUpWindow();
     setupUi(this);
+    // The caption sizes itself to its text; the width in the form description is too narrow for our fonts.
+    LbAnzRinge->adjustSize();
     BindHandlers();
 
     FResistance = new TResistance(this, kResistanceAt.x(), kResistanceAt.y());

@@ -177,6 +177,27 @@ private slots:
         QCOMPARE(ui->Resistance()->Stripe(3)->accessibleName(), stripeName);
     }
 
+    // The caption sizes itself to its text from the first showing on, not only after a language choice.
+    void ringCountCaptionShowsInFull_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("at start") << -1;
+        QTest::newRow("English") << 1;
+        QTest::newRow("French") << 2;
+        QTest::newRow("German") << 0;
+    }
+    void ringCountCaptionShowsInFull()
+    {
+        QFETCH(int, language);
+        if (language >= 0)
+            ui->Choose("InpLanguage", language);
+        const auto* caption = ui->Child<QLabel>("LbAnzRinge");
+        const int needed = caption->fontMetrics().horizontalAdvance(caption->text());
+        QVERIFY2(caption->width() >= needed,
+            qPrintable(QStringLiteral("%1 is %2 pixels wide for %3").arg(caption->text()).arg(caption->width()).arg(needed)));
+        QCOMPARE(caption->pos(), QPoint(24, 12));
+    }
+
     void stripesAreNamedByTheirRingNumber()
     {
         ui->Choose("InpAnzRinge", 0);
