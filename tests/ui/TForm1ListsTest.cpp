@@ -194,7 +194,8 @@ private slots:
         const auto* caption = ui->Child<QLabel>("LbAnzRinge");
         const int needed = caption->fontMetrics().horizontalAdvance(caption->text());
         QVERIFY2(caption->width() >= needed,
-            qPrintable(QStringLiteral("%1 is %2 pixels wide for %3").arg(caption->text()).arg(caption->width()).arg(needed)));
+            qPrintable(
+                QStringLiteral("%1 is %2 pixels wide for %3").arg(caption->text()).arg(caption->width()).arg(needed)));
         QCOMPARE(caption->pos(), QPoint(24, 12));
     }
 
