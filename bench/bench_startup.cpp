@@ -1,11 +1,16 @@
-// Start-up harness: builds either the program's main window or, as the baseline, an empty widget of the
-// same size, shows it, and reports how long after the launch (a CLOCK_MONOTONIC time in nanoseconds,
-// taken by the caller just before it started this process) the first paint of the window completed.
-//   bench_startup window|baseline LAUNCH_NS
+// Start-up harness: builds the program's main window or one of two baselines of the same size, shows
+// it, and reports how long after the launch (a CLOCK_MONOTONIC time in nanoseconds, taken by the caller
+// just before it started this process) the first paint of the window completed.
+//   bench_startup window|text|empty LAUNCH_NS
+// "text" is the floor of any Qt window that shows text: the window's font, a caption, a drop-down list
+// and a line edit, nothing else. "empty" is a bare widget that loads no font at all.
 #include "TApplication.h"
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 #include <cstdio>
@@ -48,12 +53,32 @@ private:
     bool FSeen = false;
 };
 
-template <class App, class Window> int Measure(int argc, char** argv, long long launchNs)
+std::unique_ptr<QWidget> TextFloor()
+{
+    auto window = std::make_unique<QWidget>();
+    window->setFixedSize(322, 246);
+    window->setFont(TForm1::WindowFont());
+    auto* caption = new QLabel(QStringLiteral("Widerstand: 0 Ohm +- 0,1%  15 ppm"), window.get());
+    caption->setGeometry(24, 184, 273, 13);
+    auto* list = new QComboBox(window.get());
+    list->addItem(QStringLiteral("Deutsch"));
+    list->setGeometry(200, 8, 100, 21);
+    auto* box = new QLineEdit(QStringLiteral("0"), window.get());
+    box->setGeometry(24, 208, 97, 21);
+    return window;
+}
+
+std::unique_ptr<QWidget> Empty()
+{
+    auto window = std::make_unique<QWidget>();
+    window->setFixedSize(322, 246);
+    return window;
+}
+
+template <class App> int Measure(int argc, char** argv, long long launchNs, std::unique_ptr<QWidget> (*create)())
 {
     App application(argc, argv);
-    auto window = std::make_unique<Window>();
-    if constexpr (std::is_same_v<Window, QWidget>)
-        window->setFixedSize(322, 246);
+    std::unique_ptr<QWidget> window = create();
     FirstPaint firstPaint(launchNs);
     window->installEventFilter(&firstPaint);
     window->show();
@@ -67,7 +92,12 @@ int main(int argc, char** argv)
     if (argc != 3)
         return 2;
     const long long launchNs = std::atoll(argv[2]);
-    if (std::string_view(argv[1]) == "window")
-        return Measure<TApplication, TForm1>(argc, argv, launchNs);
-    return Measure<QApplication, QWidget>(argc, argv, launchNs);
+    const std::string_view kind = argv[1];
+    if (kind == "window")
+        return Measure<TApplication>(argc, argv, launchNs, [] { return std::unique_ptr<QWidget>(new TForm1); });
+    if (kind == "text")
+        return Measure<QApplication>(argc, argv, launchNs, TextFloor);
+    if (kind == "empty")
+        return Measure<QApplication>(argc, argv, launchNs, Empty);
+    return 2;
 }

@@ -80,11 +80,16 @@ void TForm1::SetUpWindow()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientSize);
+    setFont(WindowFont());
+}
+
+QFont TForm1::WindowFont()
+{
     // Stands in for "MS Sans Serif" 8 point, 11 pixels high at 96 pixels per inch.
     QFont font;
     font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
     font.setPixelSize(11);
-    setFont(font);
+    return font;
 }
 
 // The lists answer only the user's choice (activated), never a selection made here; the value box

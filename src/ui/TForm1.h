@@ -18,6 +18,9 @@ class TForm1 : public QWidget, private Ui::TForm1 {
 public:
     explicit TForm1(QWidget* owner = nullptr);
 
+    /// The font of the window, which every control takes.
+    static QFont WindowFont();
+
     /// A mouse button went down on a swatch and no move or release has followed yet.
     bool IsSwatchPressed() const { return FSwatchPressed; }
 
