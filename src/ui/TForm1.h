@@ -44,6 +44,8 @@ private:
     void ApplyTypedValue();
     void InpValueExit();
     void InpValueKeyDown(int key);
+    void StepStandardValue(bool up);
+    void DescribeStandardValue();
     ValueWithUnit ScaledValue() const;
     QString ReadoutText(const ValueWithUnit& value) const;
 

@@ -114,6 +114,20 @@ QString FormatTwoDecimals(double value, QChar separator)
     return text;
 }
 
+QString FormatFixedPoint(std::uint64_t units, int decimals, QChar separator)
+{
+    std::uint64_t scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    QString text = QString::number(units / scale);
+    QString fraction = QString::number(units % scale).rightJustified(decimals, u'0');
+    while (fraction.endsWith(u'0'))
+        fraction.chop(1);
+    if (!fraction.isEmpty())
+        text += separator + fraction;
+    return text;
+}
+
 QChar RegionalDecimalSeparator()
 {
     const QString point = QLocale::system().decimalPoint();

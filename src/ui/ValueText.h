@@ -3,6 +3,7 @@
 #include <QChar>
 #include <QString>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -17,6 +18,10 @@ public:
 /// `value` rounded to two decimals, written with at least one integer digit, then `separator` and one or
 /// two decimals without trailing zeros when the fraction is not zero; no grouping, no exponent.
 QString FormatTwoDecimals(double value, QChar separator);
+
+/// `units` in units of 10^-`decimals`, written exactly: the whole part, then `separator` and the decimals
+/// without trailing zeros when there are any.
+QString FormatFixedPoint(std::uint64_t units, int decimals, QChar separator);
 
 /// The resistance a value box text stands for, in ohms: the leading number (after trimming: digits with
 /// at most one comma and at most one `separator`), times 1000 for a following "k" or 1000000 for "M".

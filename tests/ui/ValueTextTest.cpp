@@ -100,6 +100,29 @@ INSTANTIATE_TEST_SUITE_P(Table, Format,
         FormatCase{0.995, "1"}, FormatCase{9.999, "10"}, FormatCase{1234567.891, "1234567,89"}, FormatCase{0.004, "0"},
         FormatCase{-1.5, "-1,5"}, FormatCase{double(FLT_MAX), "340282346638528859811704183484516925440"}));
 
+TEST(Format, FixedPointIsExactWithoutTrailingZeros)
+{
+    const struct {
+        std::uint64_t units;
+        int decimals;
+        const char* comma;
+    } cases[] = {
+        {4465, 3, "4,465"},
+        {4700, 3, "4,7"},
+        {5000, 3, "5"},
+        {47, 3, "0,047"},
+        {0, 3, "0"},
+        {10989000, 3, "10989"},
+        {510000, 5, "5,1"},
+        {18446744073709551615ULL, 2, "184467440737095516,15"},
+        {12, 0, "12"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatFixedPoint(c.units, c.decimals, u','), QString::fromUtf8(c.comma)) << c.units;
+        EXPECT_EQ(FormatFixedPoint(c.units, c.decimals, u'.'), QString::fromUtf8(c.comma).replace(u',', u'.'));
+    }
+}
+
 TEST(ErrorDisplay, FullStopAfterLettersAndDigitsOnly)
 {
     const struct {

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+class TResistanceModel;
+
+/// The standard series of resistor values of IEC 60063: the values one can buy, per decade.
+enum class ESeries { E12, E24, E48, E96, E192 };
+
+/// One decade of a series as whole numbers, ascending: 10 to 82 or 91 (two significant digits, E12 and
+/// E24) or 100 to 953, 976 or 988 (three, E48 and up).
+std::span<const std::uint16_t> SeriesDecade(ESeries series);
+/// 2 or 3.
+int SeriesDigits(ESeries series);
+/// "E12", "E24", "E48", "E96" or "E192".
+std::string_view SeriesName(ESeries series);
+
+/// The series a tolerance entry (band 4) is made in: 10 % E12, 5 % E24, 2 % E48, 1 % E96, 0.5 % and
+/// finer E192. Four rings hold two significant digits, so they go no finer than E24.
+ESeries SeriesForTolerance(std::int32_t toleranceEntry, std::int32_t ringCount);
+
+/// Resistances are exact here: whole hundredths of an ohm, as the rings express them (at most
+/// 999 x 10^9, so far inside 64 bits).
+using Hundredths = std::uint64_t;
+
+/// Whether `value` is a value of the series that `ringCount` rings can hold exactly. The series starts at
+/// 0.1 ohm (E12, E24) or 1 ohm (E48 on), the first decade whose every digit the smallest multiplier
+/// still shows, and ends with the largest value the largest multiplier holds.
+bool IsStandardValue(ESeries series, Hundredths value, std::int32_t ringCount);
+/// The nearest such value strictly above or below `value`, or nothing past the ends.
+std::optional<Hundredths> StandardValueAbove(ESeries series, Hundredths value, std::int32_t ringCount);
+std::optional<Hundredths> StandardValueBelow(ESeries series, Hundredths value, std::int32_t ringCount);
+
+/// Where the resistor's value stands in the series its tolerance and ring count imply.
+struct StandardValuePosition {
+    ESeries series;
+    bool isMember;
+    std::optional<Hundredths> below;
+    std::optional<Hundredths> above;
+};
+StandardValuePosition LocateStandardValue(const TResistanceModel& resistor);
+
+/// The value the resistor's rings express, exactly.
+Hundredths HeldHundredths(const TResistanceModel& resistor);
+/// The nearest float, for `SetValue`; setting it gives exactly these rings back.
+float OhmsOf(Hundredths value);
+
+/// The values the tolerance allows around the held value, exactly, in millionths of an ohm.
+struct ToleranceRange {
+    std::uint64_t lowMicroOhms;
+    std::uint64_t highMicroOhms;
+};
+ToleranceRange HeldToleranceRange(const TResistanceModel& resistor);

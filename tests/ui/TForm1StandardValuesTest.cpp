@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Up and Down in the value box step through the standard series, and the readout and the value box
+// name the tolerance range and the series in their tooltip: driven through the real window.
+#include "FormDriver.h"
+#include "TApplication.h"
+
+class TForm1StandardValuesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FormDriver> ui;
+
+    QList<int> Rings() const
+    {
+        QList<int> entries;
+        for (int band = 0; band < 4; ++band)
+            entries << ui->Resistance()->GetBandIndex(band);
+        return entries;
+    }
+
+private slots:
+    void init() { ui = std::make_unique<FormDriver>(); }
+    void cleanup() { ui.reset(); }
+
+    void upAndDownStepThroughTheSeries_data()
+    {
+        QTest::addColumn<int>("countEntry"); // 4, 5 or 6 rings
+        QTest::addColumn<int>("tolerance"); // entry of the tolerance list
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("keys"); // U and D
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QList<int>>("rings"); // bands 0 to 3
+        QTest::addColumn<QString>("readout");
+        QTest::newRow("between members, Down") << 2 << 5 << "4,83k"
+                                               << "D"
+                                               << "4,7 k" << QList<int>{4, 7, 0, 3} << "4,7 kOhm";
+        QTest::newRow("between members, Down, Up") << 2 << 5 << "4,83k"
+                                                   << "DU"
+                                                   << "5,1 k" << QList<int>{5, 1, 0, 3} << "5,1 kOhm";
+        QTest::newRow("member, Up") << 2 << 5 << "4,7k"
+                                    << "U"
+                                    << "5,1 k" << QList<int>{5, 1, 0, 3} << "5,1 kOhm";
+        QTest::newRow("member, Down") << 1 << 5 << "4,7k"
+                                      << "D"
+                                      << "4,3 k" << QList<int>{4, 3, 0, 3} << "4,3 kOhm";
+        QTest::newRow("E96 at 1 %") << 2 << 3 << "4,83k"
+                                    << "UU"
+                                    << "4,99 k" << QList<int>{4, 9, 9, 3} << "4,99 kOhm";
+        QTest::newRow("E12 across a decade, 4 rings") << 0 << 6 << "100"
+                                                      << "D"
+                                                      << "82 " << QList<int>{8, 2, 0, 2} << "82 Ohm";
+        QTest::newRow("4 rings go no finer than E24") << 0 << 0 << "4,83k"
+                                                      << "U"
+                                                      << "5,1 k" << QList<int>{5, 1, 0, 4} << "5,1 kOhm";
+        QTest::newRow("Up at the top end") << 2 << 5 << "9100M"
+                                           << "U"
+                                           << "9100M" << QList<int>{9, 1, 0, 9} << "9100 MOhm";
+        QTest::newRow("Down at the bottom end") << 2 << 5 << "0,1"
+                                                << "D"
+                                                << "0,1" << QList<int>{0, 1, 0, 0} << "0,1 Ohm";
+    }
+    void upAndDownStepThroughTheSeries()
+    {
+        QFETCH(int, countEntry);
+        QFETCH(int, tolerance);
+        QFETCH(QString, typed);
+        QFETCH(QString, keys);
+        QFETCH(QString, box);
+        QFETCH(QList<int>, rings);
+        QFETCH(QString, readout);
+        ui->Choose("InpAnzRinge", countEntry);
+        ui->Choose("InpToleranz", tolerance);
+        ui->Type(Local(typed));
+        for (QChar key : keys)
+            QTest::keyClick(ui->ValueBox(), key == u'U' ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(ui->ValueBox()->text(), Local(box));
+        QCOMPARE(Rings(), rings);
+        QVERIFY2(ui->Readout().startsWith(QStringLiteral("Widerstand: ") + Local(readout)), qPrintable(ui->Readout()));
+        QCOMPARE(ui->List("InpToleranz")->currentIndex(), tolerance);
+    }
+
+    void tooltipNamesRangeAndSeries_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("tooltip");
+        QTest::newRow("German, member") << 0 << 5 << "4,7k"
+                                        << "Toleranzbereich: 4,465 … 4,935 kOhm\nNormwert der Reihe E24";
+        QTest::newRow("German, between")
+            << 0 << 5 << "4,83k"
+            << "Toleranzbereich: 4,589 … 5,072 kOhm\nNächste Normwerte in E24: 4,7 kOhm / 5,1 kOhm";
+        QTest::newRow("English, between") << 1 << 5 << "4,83k"
+                                          << "Tolerance range: 4,589 … 5,072 kOhm\nNearest standard values in E24: "
+                                             "4,7 kOhm / 5,1 kOhm";
+        QTest::newRow("French, megaohms at 1 %")
+            << 2 << 3 << "1,5M"
+            << "Plage de tolérance : 1,485 … 1,515 MOhm\nValeur normalisée de la série E96";
+        QTest::newRow("English, across units")
+            << 1 << 6 << "950"
+            << "Tolerance range: 855 … 1045 Ohm\nNearest standard values in E12: 820 Ohm / 1 kOhm";
+        QTest::newRow("German, nothing below") << 0 << 6 << "0"
+                                               << "Toleranzbereich: 0 … 0 Ohm\nNächste Normwerte in E12: – / 0,1 Ohm";
+    }
+    void tooltipNamesRangeAndSeries()
+    {
+        QFETCH(int, language);
+        QFETCH(int, tolerance);
+        QFETCH(QString, typed);
+        QFETCH(QString, tooltip);
+        ui->Choose("InpLanguage", language);
+        ui->Choose("InpToleranz", tolerance);
+        ui->Type(Local(typed));
+        const auto* readout = ui->Child<QLabel>("OutValues");
+        QCOMPARE(readout->toolTip(), Local(tooltip));
+        QCOMPARE(ui->ValueBox()->toolTip(), Local(tooltip));
+    }
+
+    void tooltipFollowsEveryChange()
+    {
+        const auto* readout = ui->Child<QLabel>("OutValues");
+        QCOMPARE(
+            readout->toolTip(), QStringLiteral("Toleranzbereich: 0 … 0 Ohm\nNächste Normwerte in E192: – / 1 Ohm"));
+        ui->Choose("InpToleranz", 5);
+        ui->Type(Local("4,7k"));
+        ui->ClickStripe(0); // 5,7 k
+        QCOMPARE(readout->toolTip(),
+            Local("Toleranzbereich: 5,415 … 5,985 kOhm\nNächste Normwerte in E24: 5,6 kOhm / 6,2 kOhm"));
+        ui->Choose("InpLanguage", 1);
+        QCOMPARE(readout->toolTip(),
+            Local("Tolerance range: 5,415 … 5,985 kOhm\nNearest standard values in E24: 5,6 kOhm / 6,2 kOhm"));
+        ui->Choose("InpAnzRinge", 0); // 5,7 k on two digits
+        QCOMPARE(ui->ValueBox()->toolTip(),
+            Local("Tolerance range: 5,415 … 5,985 kOhm\nNearest standard values in E24: 5,6 kOhm / 6,2 kOhm"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    TForm1StandardValuesTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TForm1StandardValuesTest.moc"
