@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Keystroke harness: the time of one typed character in the value box of the main window (key event,
 // parse, conversion, readout, list selections, the resistor's repaint and the paints the loop then
 // does), against the same keystroke in a bare line edit, in the same run.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up harness: builds the program's main window or one of two baselines of the same size, shows
 // it, and reports how long after the launch (a CLOCK_MONOTONIC time in nanoseconds, taken by the caller
 // just before it started this process) the first paint of the window completed.

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zintabel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the benchmarks and prints one table, each figure beside a baseline measured in the same run.
 
 Start-up and memory are set against the text floor: a window of the same size and font with a caption,

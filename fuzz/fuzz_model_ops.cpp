@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any sequence of operations on the resistor; after each one the state must be one the rings express.
 #include "TResistanceModel.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Any text in the value box, read with either separator, and any value written back.
 #include "ValueText.h"
 

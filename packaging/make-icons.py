@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zintabel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the program icon and writes it as a Windows .ico, PNGs for the Linux launcher, an SVG and the
 XPM the program's window takes.
 

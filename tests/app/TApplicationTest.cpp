@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application object: its error display around every handler, and the run of the main window.
 #include "TApplication.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real program in a real X server: input comes from xdotool as from a person, and what the program
 // shows is read from the screen's pixels.
 #include <QGuiApplication>

@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
-# Builds the Debian package from the build tree and checks its contents and dependencies.
+# SPDX-FileCopyrightText: 2026 Zintabel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian package from the build tree and checks its contents, dependencies and what
+# lintian says of it.
 # Usage: check-deb.sh BUILD_DIR
 set -euo pipefail
 build=$1
@@ -25,8 +28,14 @@ for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-pl
   expect_line "depends" "$depends" "$package"
 done
 
+expect_line "description" "$(dpkg-deb -f "$deb" Description | sed -n 2p)" \
+  " Zintabel shows a through-hole resistor with 4, 5 or 6 colour rings and"
+
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$')
 for file in ./usr/bin/zintabel \
+    ./usr/share/doc/zintabel/copyright \
+    ./usr/share/doc/zintabel/changelog.gz \
+    ./usr/share/man/man1/zintabel.1.gz \
     ./usr/share/applications/org.zintabel.Zintabel.desktop \
     ./usr/share/metainfo/org.zintabel.Zintabel.metainfo.xml \
     ./usr/share/icons/hicolor/32x32/apps/org.zintabel.Zintabel.png \
@@ -36,7 +45,28 @@ for file in ./usr/bin/zintabel \
     ./usr/share/icons/hicolor/scalable/apps/org.zintabel.Zintabel.svg; do
   expect_line "contents" "$files" "$file"
 done
-expect "number of files" "$(wc -l <<<"$files")" "8"
+expect "number of files" "$(wc -l <<<"$files")" "11"
 
-[[ $fail -eq 0 ]] && echo "package contents and dependencies as expected"
+unpacked=$out/unpacked
+dpkg-deb -x "$deb" "$unpacked"
+expect "binary" "$(file -b "$unpacked/usr/bin/zintabel" | grep -o 'not stripped\|stripped')" "stripped"
+
+# lintian: no error or warning; an informational tag only when it is listed here, with the reason it
+# stays.
+declare -A allowed=(
+  # CPack strips with the toolchain's plain strip, which keeps the compiler's version notes in .comment;
+  # only Debian's dh_strip removes that section as well.
+  [binary-has-unneeded-section]=1
+)
+report=$(lintian --fail-on none --display-info "$deb" 2>/dev/null)
+while read -r severity _ tag _; do
+  case $severity in
+    E: | W:) echo "FAIL lintian: $severity $tag"; fail=1 ;;
+    I: | P: | X:) [[ -n ${allowed[$tag]:-} ]] || { echo "FAIL lintian: unlisted $severity $tag"; fail=1; } ;;
+    N: | O: | "") ;;
+    *) echo "FAIL lintian said: $severity $tag"; fail=1 ;;
+  esac
+done <<<"$report"
+
+[[ $fail -eq 0 ]] && echo "package contents, dependencies and lintian as expected"
 exit $fail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zintabel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The committed icons are exactly what the generator draws.
 # Usage: check-icons.sh SOURCE_DIR
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zintabel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compiles the Windows resource script with mingw-w64's windres and checks the compiled version
 record field by field, and that the program icon is there.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lists, the language switch and the colour palette of the main window, and a long random session
 // after every step of which the window agrees with the resistor.
 #include "FormDriver.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main window at start-up, the value box and the readout, driven through the real widgets.
 #include "FormDriver.h"
 #include "TApplication.h"
