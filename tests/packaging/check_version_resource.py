@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Zintabel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Compiles the Windows resource script with mingw-w64's windres and checks the compiled version
-record field by field, and that the program icon is there.
+"""Checks the version record of the Windows program field by field, and its icon: either the resource
+script compiled with mingw-w64's windres, or the resources of the built exe (read with pefile).
 
 Usage: check_version_resource.py WINDRES RC_FILE COMPANY
+       check_version_resource.py --exe ZINTABEL_EXE COMPANY
 """
 import struct
 import subprocess
@@ -46,6 +47,26 @@ def resources(data):
         at = (at + header_size + size + 3) & ~3
 
 
+def resources_of_exe(path):
+    """The same (type, name, language, body) tuples, from the resource section of a PE file."""
+    import pefile  # Debian's python3-pefile; only this mode needs it
+
+    pe = pefile.PE(path, fast_load=True)
+    pe.parse_data_directories(directories=[pefile.DIRECTORY_ENTRY["IMAGE_DIRECTORY_ENTRY_RESOURCE"]])
+    for kind in pe.DIRECTORY_ENTRY_RESOURCE.entries:
+        for name in kind.directory.entries:
+            for language in name.directory.entries:
+                entry = language.data.struct
+                body = pe.get_data(entry.OffsetToData, entry.Size)
+                yield kind.id, name.id if name.name is None else str(name.name), language.id, body
+
+
+def icon_group(body):
+    """(width, height, colours) of each image of an icon group (GRPICONDIR); 0 stands for 256."""
+    _, _, count = struct.unpack_from("<HHH", body, 0)
+    return [struct.unpack_from("<BBB", body, 6 + 14 * i) for i in range(count)]
+
+
 def parse_block(data, at):
     """A version block: (key, value bytes, children, end)."""
     length, value_length, kind = struct.unpack_from("<HHH", data, at)
@@ -67,8 +88,11 @@ def parse_block(data, at):
 
 
 def main():
-    windres, rc, company = sys.argv[1], sys.argv[2], sys.argv[3]
-    found = list(resources(compile_resources(windres, rc)))
+    if sys.argv[1] == "--exe":
+        found, company = list(resources_of_exe(sys.argv[2])), sys.argv[3]
+    else:
+        windres, rc, company = sys.argv[1], sys.argv[2], sys.argv[3]
+        found = list(resources(compile_resources(windres, rc)))
     kinds = {kind for kind, _, _, _ in found}
     failures = []
 
@@ -77,6 +101,8 @@ def main():
             failures.append("%s: %r, expected %r" % (what, actual, wanted))
 
     expect("icon resources", {RT_ICON, RT_GROUP_ICON} <= kinds, True)
+    groups = [body for kind, _, _, body in found if kind == RT_GROUP_ICON]
+    expect("icon images", [icon_group(body) for body in groups], [[(32, 32, 16)]])
     versions = [(language, body) for kind, _, language, body in found if kind == RT_VERSION]
     expect("version records", len(versions), 1)
     language, body = versions[0]

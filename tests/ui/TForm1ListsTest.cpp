@@ -7,6 +7,7 @@
 #include "TApplication.h"
 #include "ValueText.h"
 
+#include <QCursor>
 #include <QMenu>
 
 #include <random>
@@ -270,8 +271,14 @@ private slots:
         int notifications = 0;
         ui->Resistance()->OnChange = [&] { ++notifications; };
         TMyShape* red = SwatchOf(Red);
+        // Where the platform's drag is a loop of its own (Windows), it begins at the next real pointer
+        // move and drops as soon as it sees no real button down: the real pointer moves on the swatch,
+        // which takes no drop.
+        QCursor::setPos(red->mapToGlobal(QPoint(8, 8)));
+        QCoreApplication::processEvents();
         QTest::mousePress(red, Qt::LeftButton, {}, QPoint(8, 8));
         QVERIFY(ui->form->IsSwatchPressed());
+        QCursor::setPos(red->mapToGlobal(QPoint(9, 8)));
         QTest::mouseMove(red, QPoint(9, 8));
         QVERIFY(!ui->form->IsSwatchPressed()); // cleared before the drag began
         QTest::mouseRelease(red, Qt::LeftButton, {}, QPoint(9, 8));
