@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zintabel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Any sequence of operations on the resistor; after each one the state must be one the rings express.
+// Any sequence of operations on the resistor, stepping to standard values among them; after each one the
+// state must be one the rings express.
+#include "StandardSeries.h"
 #include "TResistanceModel.h"
 
 #include <cmath>
@@ -62,6 +64,19 @@ void CheckInvariants(const TResistanceModel& model)
     Check(model.GetTolerance() == tolerances[model.GetBandIndex(4)]);
     const int coefficients[] = {15, 25, 50, 100};
     Check(model.GetTempCoeff() == coefficients[model.GetBandIndex(5)]);
+
+    // The standard values beside the held one belong to its series and lie either side of it, and the
+    // tolerance range holds it.
+    const Hundredths held = HeldHundredths(model);
+    const StandardValuePosition position = LocateStandardValue(model);
+    const std::int32_t rings = model.GetRingCount();
+    if (position.below)
+        Check(*position.below < held && IsStandardValue(position.series, *position.below, rings));
+    if (position.above)
+        Check(*position.above > held && IsStandardValue(position.series, *position.above, rings));
+    Check(position.isMember == IsStandardValue(position.series, held, rings));
+    const ToleranceRange range = HeldToleranceRange(model);
+    Check(range.lowMicroOhms <= held * 10000 && held * 10000 <= range.highMicroOhms);
 }
 
 } // namespace
@@ -73,7 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.OnChange = [&] { ++notifications; };
     Reader input(data, size);
     while (!input.Empty()) {
-        switch (input.Take<std::uint8_t>() % 8) {
+        switch (input.Take<std::uint8_t>() % 9) {
         case 0:
             model.SetValue(input.Take<float>());
             break;
@@ -99,6 +114,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case 6:
             model.SetLanguage(input.Take<std::uint8_t>());
             break;
+        case 7: { // Up or Down in the value box: the rings then hold exactly that standard value
+            const StandardValuePosition position = LocateStandardValue(model);
+            if (const auto next = input.Take<std::uint8_t>() % 2 ? position.above : position.below) {
+                model.SetValue(OhmsOf(*next));
+                Check(HeldHundredths(model) == *next);
+            }
+            break;
+        }
         default: {
             const float held = model.GetValue();
             model.SetValue(held); // the held value is a fixed point
