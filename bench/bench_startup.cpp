@@ -56,10 +56,16 @@ private:
     bool FSeen = false;
 };
 
-std::unique_ptr<QWidget> TextFloor()
+std::unique_ptr<QWidget> Empty()
 {
     auto window = std::make_unique<QWidget>();
     window->setFixedSize(322, 246);
+    return window;
+}
+
+std::unique_ptr<QWidget> TextFloor()
+{
+    std::unique_ptr<QWidget> window = Empty();
     window->setFont(TForm1::WindowFont());
     auto* caption = new QLabel(QStringLiteral("Widerstand: 0 Ohm +- 0,1%  15 ppm"), window.get());
     caption->setGeometry(24, 184, 273, 13);
@@ -68,13 +74,6 @@ std::unique_ptr<QWidget> TextFloor()
     list->setGeometry(200, 8, 100, 21);
     auto* box = new QLineEdit(QStringLiteral("0"), window.get());
     box->setGeometry(24, 208, 97, 21);
-    return window;
-}
-
-std::unique_ptr<QWidget> Empty()
-{
-    auto window = std::make_unique<QWidget>();
-    window->setFixedSize(322, 246);
     return window;
 }
 
