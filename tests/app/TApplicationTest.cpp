@@ -49,10 +49,10 @@ private slots:
         FailingButton button;
         QSignalSpy clicked(&button, &QPushButton::clicked);
         button.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QVERIFY(QTest::qWaitForWindowExposed(&button, kWindowPatience));
         ModalBoxCloser closer;
         QTest::mouseClick(&button, Qt::LeftButton);
-        QTRY_COMPARE(closer.seen.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(closer.seen.size(), 1, kWindowPatience);
         QCOMPARE(closer.seen[0].title, QStringLiteral("Zintabel"));
         QCOMPARE(closer.seen[0].text, QStringLiteral("Zugriffsverletzung bei Adresse 0."));
         QCOMPARE(closer.seen[0].icon, QMessageBox::Critical);

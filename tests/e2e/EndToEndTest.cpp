@@ -3,6 +3,7 @@
 
 // The real program in a real X server: input comes from xdotool as from a person, and what the program
 // shows is read from the screen's pixels.
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
@@ -26,11 +27,15 @@ const QColor kPalette[]
 constexpr QPoint kResistorAt{16, 60};
 constexpr int kStripeTop = 11, kStripeHeight = 57;
 
+// How long a state may take to appear before a test gives up on it. Generous, because the suite
+// also runs under the sanitizers on a loaded machine, where a first paint can take seconds.
+constexpr int kPatience = 30000;
+
 QString Run(const QStringList& arguments)
 {
     QProcess process;
     process.start(QStringLiteral("xdotool"), arguments);
-    process.waitForFinished(10000);
+    process.waitForFinished(kPatience);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
@@ -38,14 +43,13 @@ QString Xprop(const QString& window, const QString& property)
 {
     QProcess process;
     process.start(QStringLiteral("xprop"), {QStringLiteral("-id"), window, property});
-    process.waitForFinished(10000);
+    process.waitForFinished(kPatience);
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
 QColor ScreenPixel(QPoint at)
 {
-    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-    return screen.pixelColor(at);
+    return QGuiApplication::primaryScreen()->grabWindow(0, at.x(), at.y(), 1, 1).toImage().pixelColor(0, 0);
 }
 
 QImage ScreenArea(const QRect& area)
@@ -77,6 +81,11 @@ void SendDeleteWindow(quint32 window)
 }
 
 // One running copy of the program and its window.
+//
+// The program handles its X events in the order the server delivers them, and the server shows its
+// drawing in the order it was sent. So a state seen on the screen also shows everything the program did
+// before it: a popup that has appeared, or a drag picture that has gone, proves that the input before
+// it has been handled and painted. The tests wait for such states, never for a length of time.
 class Program {
 public:
     explicit Program(const QString& locale, const QStringList& arguments = {})
@@ -87,19 +96,31 @@ public:
         FProcess.setProcessEnvironment(environment);
         FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
         FProcess.start(QStringLiteral(ZINTABEL_BINARY), arguments);
-        FProcess.waitForStarted();
-        window = Run({"search", "--sync", "--all", "--onlyvisible", "--pid", QString::number(FProcess.processId()),
-                         "--name", "^Zintabel$"})
-                     .section(u'\n', 0, 0);
-        Focus();
+        FProcess.waitForStarted(kPatience);
     }
     ~Program()
     {
         if (FProcess.state() != QProcess::NotRunning) {
             FProcess.kill();
-            FProcess.waitForFinished();
+            FProcess.waitForFinished(kPatience);
         }
     }
+
+    // The window is mapped, has the keyboard focus and shows its first paint; false after kPatience.
+    [[nodiscard]] bool WaitUntilReady()
+    {
+        if (!WaitFor([this] { return !(window = MainWindow()).isEmpty(); }))
+            return Failed("no window of the program became visible");
+        FOrigin = Geometry().topLeft();
+        // The whole window is painted and sent in one pass, so the last swatch shows that pass.
+        if (!WaitFor([this] { return Pixel(QPoint(22 + 24 * 11 + 8, 48)) == QColor(221, 221, 204); }))
+            return Failed("the window was mapped but shows no silver swatch: it was never painted");
+        Run({"windowfocus", window});
+        if (!WaitFor([this] { return Run({"getwindowfocus"}) == window; }))
+            return Failed("the window did not get the keyboard focus");
+        return true;
+    }
+    QString failure;
 
     QRect Geometry() const
     {
@@ -110,9 +131,26 @@ public:
         };
         return QRect(value("X"), value("Y"), value("WIDTH"), value("HEIGHT"));
     }
-    QPoint OnScreen(QPoint inWindow) const { return Geometry().topLeft() + inWindow; }
+    QPoint OnScreen(QPoint inWindow) const { return FOrigin + inWindow; }
+    void MoveTo(QPoint at)
+    {
+        Run({"windowmove", window, QString::number(at.x()), QString::number(at.y())});
+        if (WaitFor([&] { return Geometry().topLeft() == at; }))
+            FOrigin = at;
+    }
 
-    void Focus() const { Run({"windowfocus", "--sync", window}); }
+    // Popup menus, opened lists and the picture of a drag are windows of their own.
+    int OpenPopups() const { return static_cast<int>(VisibleWindows().size()) - 1; }
+    [[nodiscard]] bool WaitForPopups(int count) const
+    {
+        return WaitFor([&] { return OpenPopups() == count; });
+    }
+
+    void Focus() const
+    {
+        Run({"windowfocus", window});
+        WaitFor([this] { return Run({"getwindowfocus"}) == window; });
+    }
     void Click(QPoint inWindow, int button = 1) const
     {
         // No --sync: it waits for a motion that never comes when the pointer is already there. The X
@@ -121,35 +159,33 @@ public:
         Run({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", QString::number(button)});
     }
     void Type(const QString& text) const { Run({"type", "--delay", "30", text}); }
-    void Keys(const QStringList& keys) const
-    {
-        for (const QString& key : keys) {
-            Run({"key", key});
-            QTest::qWait(30);
-        }
-    }
-    // Presses on `from`, moves in small steps to `to` and releases there.
-    void Drag(QPoint from, QPoint to) const
+    void Keys(const QStringList& keys) const { Run(QStringList{"key"} + keys); }
+    // Presses on `from`, moves until the drag has begun, then on to `to`, and releases there; returns
+    // once the drag has ended, which is after the drop was handled.
+    [[nodiscard]] bool Drag(QPoint from, QPoint to) const
     {
         const QPoint start = OnScreen(from), end = OnScreen(to);
         Run({"mousemove", QString::number(start.x()), QString::number(start.y()), "mousedown", "1"});
-        for (int step = 1; step <= 10; ++step) {
-            const QPoint at = start + (end - start) * step / 10;
+        Run({"mousemove", QString::number(start.x() + 3), QString::number(start.y() + 3)});
+        if (!WaitForPopups(1))
+            return false; // the drag picture never appeared
+        for (int step = 1; step <= 5; ++step) {
+            const QPoint at = start + (end - start) * step / 5;
             Run({"mousemove", QString::number(at.x()), QString::number(at.y())});
-            QTest::qWait(40);
         }
-        QTest::qWait(100);
         Run({"mouseup", "1"});
+        return WaitForPopups(0);
     }
-    // Clicks a list open and moves its highlight by `steps` (negative: up) before confirming.
-    void ChooseInList(QPoint list, int steps) const
+    // Clicks a list open, moves its highlight by `steps` (negative: up) and confirms; returns once the
+    // list has closed again.
+    [[nodiscard]] bool ChooseInList(QPoint list, int steps) const
     {
         Click(list);
-        QTest::qWait(300);
+        if (!WaitForPopups(1))
+            return false;
         const QString key = steps < 0 ? QStringLiteral("Up") : QStringLiteral("Down");
-        for (int i = 0; i < std::abs(steps); ++i)
-            Keys({key});
-        Keys({QStringLiteral("Return")});
+        Keys(QStringList(std::abs(steps), key) << QStringLiteral("Return"));
+        return WaitForPopups(0);
     }
 
     QColor Pixel(QPoint inWindow) const { return ScreenPixel(OnScreen(inWindow)); }
@@ -158,10 +194,11 @@ public:
         return Pixel(kResistorAt + QPoint(left + 2, kStripeTop + kStripeHeight / 2 - 10));
     }
 
+    // The exit code, -1 when the program had not ended after kPatience, -2 when it crashed.
     int CloseAndWait()
     {
         SendDeleteWindow(window.toUInt());
-        if (!FProcess.waitForFinished(10000))
+        if (!FProcess.waitForFinished(kPatience))
             return -1;
         return FProcess.exitStatus() == QProcess::NormalExit ? FProcess.exitCode() : -2;
     }
@@ -169,7 +206,31 @@ public:
     QString window;
 
 private:
+    template <class Condition> static bool WaitFor(Condition condition)
+    {
+        QDeadlineTimer deadline(kPatience);
+        while (!condition()) {
+            if (deadline.hasExpired())
+                return false;
+            QTest::qWait(20);
+        }
+        return true;
+    }
+    bool Failed(const char* what)
+    {
+        failure = QString::fromLatin1(what);
+        return false;
+    }
+    QString Search(const QStringList& conditions) const
+    {
+        return Run(QStringList{"search", "--all", "--onlyvisible", "--pid", QString::number(FProcess.processId())}
+            + conditions);
+    }
+    QString MainWindow() const { return Search({"--name", "^Zintabel$"}).section(u'\n', 0, 0); }
+    QStringList VisibleWindows() const { return Search({}).split(u'\n', Qt::SkipEmptyParts); }
+
     QProcess FProcess;
+    QPoint FOrigin;
 };
 
 const int kSixRingLefts[] = {50, 63, 76, 89, 102, 115};
@@ -189,13 +250,18 @@ QPoint StripePoint(int left)
 
 } // namespace
 
+// Starts the program and waits until it is ready for input, or fails the test with the reason.
+#define START(program, ...)                                                                                            \
+    Program program(__VA_ARGS__);                                                                                      \
+    QVERIFY2(program.WaitUntilReady(), qPrintable(program.failure))
+
 class EndToEndTest : public QObject {
     Q_OBJECT
 
 private slots:
     void startsCentredFixedAndInItsStartState()
     {
-        Program program(QStringLiteral("de_DE.UTF-8"), {"-qwindowgeometry", "200x100+0+0", "-reverse", "--ignored"});
+        START(program, QStringLiteral("de_DE.UTF-8"), {"-qwindowgeometry", "200x100+0+0", "-reverse", "--ignored"});
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QRect window = program.Geometry();
         QCOMPARE(window.size(), QSize(322, 246));
@@ -206,10 +272,10 @@ private slots:
         QVERIFY2(hints.contains(QStringLiteral("program specified maximum size: 322 by 246")), qPrintable(hints));
 
         for (int index = 0; index < 12; ++index)
-            QCOMPARE(program.Pixel(SwatchCentre(index)), kPalette[index]);
+            QTRY_COMPARE_WITH_TIMEOUT(program.Pixel(SwatchCentre(index)), kPalette[index], kPatience);
         const QColor start[] = {kBlack, kBlack, kBlack, kSilver, kViolet, kOrange};
         for (int band = 0; band < 6; ++band)
-            QCOMPARE(program.StripeColour(kSixRingLefts[band]), start[band]);
+            QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kSixRingLefts[band]), start[band], kPatience);
     }
 
     void typingChangesTheRings_data()
@@ -225,47 +291,47 @@ private slots:
     {
         QFETCH(QString, locale);
         QFETCH(QString, typed);
-        Program program(locale);
+        START(program, locale);
         program.Type(typed);
         const QColor expected[] = {kYellow, kViolet, kBlack, kBrown};
         for (int band = 0; band < 4; ++band)
-            QTRY_COMPARE(program.StripeColour(kSixRingLefts[band]), expected[band]);
-        program.Keys({QStringLiteral("Return")});
-        QTRY_COMPARE(program.StripeColour(kSixRingLefts[0]), kYellow);
+            QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kSixRingLefts[band]), expected[band], kPatience);
+        program.Keys({QStringLiteral("Down")}); // the next lower E192 value, 4,64 k
+        QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kSixRingLefts[1]), kBlue, kPatience);
+        QCOMPARE(program.StripeColour(kSixRingLefts[2]), kYellow);
     }
 
     void leftClicksStepEveryRing()
     {
-        Program program(QStringLiteral("de_DE.UTF-8"));
+        START(program, QStringLiteral("de_DE.UTF-8"));
         const QColor next[] = {kBrown, kBrown, kBrown, kGold, kBlue, kYellow};
         for (int band = 0; band < 6; ++band) {
             program.Click(StripePoint(kSixRingLefts[band]));
-            QTRY_COMPARE(program.StripeColour(kSixRingLefts[band]), next[band]);
+            QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kSixRingLefts[band]), next[band], kPatience);
         }
     }
 
     void ringMenuChoosesAnEntry()
     {
-        Program program(QStringLiteral("de_DE.UTF-8"));
-        const QPoint ring = StripePoint(kSixRingLefts[0]);
-        const QImage before = ScreenArea(QRect(program.OnScreen(ring), QSize(60, 60)));
-        program.Click(ring, 3);
-        QTRY_VERIFY(ScreenArea(QRect(program.OnScreen(ring), QSize(60, 60))) != before); // the menu is open
-        QCOMPARE(program.StripeColour(kSixRingLefts[0]), kBlack); // a right click does not step
+        START(program, QStringLiteral("de_DE.UTF-8"));
+        program.Click(StripePoint(kSixRingLefts[0]), 3);
+        QVERIFY2(program.WaitForPopups(1), "the ring's menu did not open");
+        // The press came before the menu, so a step would show by now.
+        QCOMPARE(program.StripeColour(kSixRingLefts[0]), kBlack);
         program.Keys({"Down", "Down", "Down", "Down", "Return"}); // the fourth item: orange
-        QTRY_COMPARE(program.StripeColour(kSixRingLefts[0]), kOrange);
+        QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kSixRingLefts[0]), kOrange, kPatience);
     }
 
     void ringCountAndLanguage()
     {
-        Program program(QStringLiteral("de_DE.UTF-8"));
+        START(program, QStringLiteral("de_DE.UTF-8"));
         const QRect caption(program.OnScreen(QPoint(24, 12)), QSize(86, 13));
         const QImage german = ScreenArea(caption);
-        program.ChooseInList(kLanguageList, 1); // english
-        QTRY_VERIFY(ScreenArea(caption) != german);
+        QVERIFY2(program.ChooseInList(kLanguageList, 1), "the language list did not open and close"); // english
+        QTRY_VERIFY_WITH_TIMEOUT(ScreenArea(caption) != german, kPatience);
 
-        program.ChooseInList(kRingCountList, -2); // 4 rings
-        QTRY_COMPARE(program.StripeColour(76), kWhite); // no third digit
+        QVERIFY2(program.ChooseInList(kRingCountList, -2), "the ring-count list did not open and close"); // 4
+        QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(76), kWhite, kPatience); // no third digit
         QCOMPARE(program.StripeColour(70), kBlack); // the second digit moves right
         QCOMPARE(program.StripeColour(90), kSilver); // the multiplier to the third place
         QCOMPARE(program.StripeColour(110), kViolet); // the tolerance to the fourth
@@ -275,46 +341,49 @@ private slots:
 
     void swatchClickColoursTheSelectedRing()
     {
-        Program program(QStringLiteral("de_DE.UTF-8"));
-        program.ChooseInList(kRingCountList, -2); // 4 rings
-        QTRY_COMPARE(program.StripeColour(76), kWhite);
-        program.ChooseInList(kRingList, 2); // the third ring: the multiplier
-        QTest::qWait(200);
+        START(program, QStringLiteral("de_DE.UTF-8"));
+        QVERIFY2(program.ChooseInList(kRingCountList, -2), "the ring-count list did not open and close"); // 4
+        QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(76), kWhite, kPatience);
+        QVERIFY2(program.ChooseInList(kRingList, 2), "the ring list did not open and close"); // the multiplier
         program.Click(SwatchCentre(2)); // red
-        QTRY_COMPARE(program.StripeColour(90), kRed);
+        QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(90), kRed, kPatience);
     }
 
     void swatchDragIsAcceptedOrRefusedByColour()
     {
-        Program program(QStringLiteral("de_DE.UTF-8"));
-        program.Drag(SwatchCentre(10), StripePoint(kSixRingLefts[3])); // gold onto the multiplier
-        QTRY_COMPARE(program.StripeColour(kSixRingLefts[3]), kGold);
-        program.Drag(SwatchCentre(10), StripePoint(kSixRingLefts[0])); // gold onto a digit: refused
-        QTest::qWait(300);
+        START(program, QStringLiteral("de_DE.UTF-8"));
+        QVERIFY2(program.Drag(SwatchCentre(10), StripePoint(kSixRingLefts[3])), "no drag"); // gold onto the multiplier
+        QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kSixRingLefts[3]), kGold, kPatience);
+        QVERIFY2(program.Drag(SwatchCentre(10), StripePoint(kSixRingLefts[0])), "no drag"); // gold onto a digit
+        // The drag has ended, so its drop has been handled and painted: the refusal shows now.
         QCOMPARE(program.StripeColour(kSixRingLefts[0]), kBlack);
-        program.Drag(SwatchCentre(6), StripePoint(kSixRingLefts[0])); // blue onto a digit
-        QTRY_COMPARE(program.StripeColour(kSixRingLefts[0]), kBlue);
+        QVERIFY2(program.Drag(SwatchCentre(6), StripePoint(kSixRingLefts[0])), "no drag"); // blue onto a digit
+        QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kSixRingLefts[0]), kBlue, kPatience);
         QCOMPARE(program.StripeColour(kSixRingLefts[3]), kGold);
     }
 
     void closingEndsWithExitCodeZero()
     {
-        Program program(QStringLiteral("de_DE.UTF-8"));
+        START(program, QStringLiteral("de_DE.UTF-8"));
         program.Type(QStringLiteral("47"));
         QCOMPARE(program.CloseAndWait(), 0);
     }
 
     void twoCopiesRunSideBySide()
     {
-        Program left(QStringLiteral("de_DE.UTF-8"));
-        Program right(QStringLiteral("de_DE.UTF-8"));
+        START(left, QStringLiteral("de_DE.UTF-8"));
+        START(right, QStringLiteral("de_DE.UTF-8"));
         QVERIFY(left.window != right.window);
-        Run({"windowmove", "--sync", left.window, "0", "0"});
-        Run({"windowmove", "--sync", right.window, "400", "0"});
+        left.MoveTo(QPoint(0, 0));
+        right.MoveTo(QPoint(400, 0));
         right.Focus();
         right.Type(QStringLiteral("220"));
-        QTRY_COMPARE(right.StripeColour(kSixRingLefts[0]), kRed);
-        QCOMPARE(left.StripeColour(kSixRingLefts[0]), kBlack);
+        QTRY_COMPARE_WITH_TIMEOUT(right.StripeColour(kSixRingLefts[1]), kRed, kPatience);
+        QCOMPARE(right.StripeColour(kSixRingLefts[0]), kRed);
+        left.Focus();
+        left.Type(QStringLiteral("1"));
+        QTRY_COMPARE_WITH_TIMEOUT(left.StripeColour(kSixRingLefts[0]), kBrown, kPatience);
+        QCOMPARE(left.StripeColour(kSixRingLefts[1]), kBlack); // only what this copy was given
         QCOMPARE(left.CloseAndWait(), 0);
         QCOMPARE(right.StripeColour(kSixRingLefts[1]), kRed);
         QCOMPARE(right.CloseAndWait(), 0);

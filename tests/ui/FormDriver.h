@@ -32,15 +32,20 @@ inline QString Local(QString withComma)
     return withComma.replace(u',', TestSeparator());
 }
 
+/// How long a window may take to show or become active: the Windows build runs these tests under Wine,
+/// where that goes through a real window system, on a machine that may be loaded.
+constexpr int kWindowPatience = 30000;
+
 class FormDriver {
 public:
     FormDriver()
         : form(std::make_unique<TForm1>())
     {
         form->show();
-        // A failure here shows in the test that follows, which then sees no focus.
-        static_cast<void>(QTest::qWaitForWindowActive(form.get()));
     }
+
+    /// Whether the window became the active one, with the keyboard focus in its value box.
+    [[nodiscard]] bool WaitUntilActive() const { return QTest::qWaitForWindowActive(form.get(), kWindowPatience); }
 
     template <class T> T* Child(const char* name) const { return form->findChild<T*>(QString::fromLatin1(name)); }
     QComboBox* List(const char* name) const { return Child<QComboBox>(name); }
@@ -56,7 +61,7 @@ public:
         QComboBox* box = List(list);
         QTest::mouseClick(box, Qt::LeftButton);
         QAbstractItemView* view = box->view();
-        static_cast<void>(QTest::qWaitForWindowExposed(view->window()));
+        QVERIFY2(QTest::qWaitForWindowExposed(view->window(), kWindowPatience), list);
         view->setCurrentIndex(view->model()->index(index, 0));
         QTest::keyClick(view, Qt::Key_Return);
     }

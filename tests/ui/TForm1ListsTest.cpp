@@ -40,7 +40,11 @@ class TForm1ListsTest : public QObject {
     }
 
 private slots:
-    void init() { ui = std::make_unique<FormDriver>(); }
+    void init()
+    {
+        ui = std::make_unique<FormDriver>();
+        QVERIFY2(ui->WaitUntilActive(), "the window did not become active");
+    }
     void cleanup() { ui.reset(); }
 
     // ---- ring count, ring and colour ----

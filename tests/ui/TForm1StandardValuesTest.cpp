@@ -20,7 +20,11 @@ class TForm1StandardValuesTest : public QObject {
     }
 
 private slots:
-    void init() { ui = std::make_unique<FormDriver>(); }
+    void init()
+    {
+        ui = std::make_unique<FormDriver>();
+        QVERIFY2(ui->WaitUntilActive(), "the window did not become active");
+    }
     void cleanup() { ui.reset(); }
 
     void upAndDownStepThroughTheSeries_data()

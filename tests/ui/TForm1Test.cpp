@@ -16,7 +16,11 @@ class TForm1Test : public QObject {
     std::unique_ptr<FormDriver> ui;
 
 private slots:
-    void init() { ui = std::make_unique<FormDriver>(); }
+    void init()
+    {
+        ui = std::make_unique<FormDriver>();
+        QVERIFY2(ui->WaitUntilActive(), "the window did not become active");
+    }
     void cleanup() { ui.reset(); }
 
     // ---- start-up ----
@@ -281,7 +285,7 @@ private slots:
         QTest::keyClick(ui->ValueBox(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(ui->ValueBox()->text(), pasted);
         if (std::isnan(value)) {
-            QTRY_COMPARE(closer.seen.size(), 1);
+            QTRY_COMPARE_WITH_TIMEOUT(closer.seen.size(), 1, kWindowPatience);
             QCOMPARE(ui->Resistance()->GetValue(), 220.0F);
         } else {
             QCOMPARE(ui->Resistance()->GetValue(), static_cast<float>(value));
@@ -347,7 +351,7 @@ private slots:
             QSKIP("the error needs a separator other than \",\"");
         ModalBoxCloser closer;
         ui->Type(QStringLiteral("4,7"));
-        QTRY_COMPARE(closer.seen.size(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(closer.seen.size(), 2, kWindowPatience);
         QCOMPARE(closer.seen[0].text, QStringLiteral("'4,' ist kein gültiger Gleitkommawert."));
         QCOMPARE(closer.seen[1].text, QStringLiteral("'4,7' ist kein gültiger Gleitkommawert."));
         QCOMPARE(closer.seen[0].title, QStringLiteral("Zintabel"));

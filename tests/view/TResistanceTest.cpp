@@ -65,6 +65,16 @@ QRgb Rgb(TShape::Color color)
     return TShape::ToQColor(color).rgb();
 }
 
+// Delivers every paint asked for so far. A widget's update is a posted event with no timer behind it, so
+// this needs no waiting; a paint that asks for another is delivered too, and shows in the count.
+void DeliverPendingPaints()
+{
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
 } // namespace
 
 class TResistanceTest : public QObject {
@@ -217,13 +227,13 @@ private slots:
         counter.Watch(resistance);
         for (int band = 0; band < 6; ++band)
             counter.Watch(resistance->Stripe(band));
-        QTest::qWait(20);
+        DeliverPendingPaints();
         counter.paints.clear();
 
         // Painting the resistor paints its stripes with it; what must not follow is another pass.
         resistance->repaint();
         const int paintsOfOnePass = counter.Total();
-        QTest::qWait(50);
+        DeliverPendingPaints();
         QCOMPARE(counter.Total(), paintsOfOnePass);
         QCOMPARE(counter.paints[resistance], 1);
     }
@@ -362,10 +372,10 @@ private slots:
     {
         PaintCounter counter;
         counter.Watch(resistance);
-        QTest::qWait(20);
+        DeliverPendingPaints();
         counter.paints.clear();
         resistance->SetLanguage(1);
-        QTest::qWait(20);
+        DeliverPendingPaints();
         QCOMPARE(counter.Total(), 0);
         QCOMPARE(notifications, 0);
         QCOMPARE(resistance->GetLanguage(), 1);
