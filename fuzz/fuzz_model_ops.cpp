@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zintabel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Any sequence of operations on the resistor, stepping to standard values among them; after each one the
-// state must be one the rings express.
+// Any sequence of operations on the resistor, stepping to standard values and turning the resistor round
+// among them; after each one the state must be one the rings express.
+#include "ReadingDirection.h"
 #include "StandardSeries.h"
 #include "TResistanceModel.h"
 
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 
 namespace {
@@ -77,6 +79,18 @@ void CheckInvariants(const TResistanceModel& model)
     Check(position.isMember == IsStandardValue(position.series, held, rings));
     const ToleranceRange range = HeldToleranceRange(model);
     Check(range.lowMicroOhms <= held * 10000 && held * 10000 <= range.highMicroOhms);
+
+    // Read from the other end, the rings are a code of that band catalogue or none, and the verdict
+    // follows from the two readings.
+    const std::optional<RingReading> other = OtherReading(model);
+    if (other) {
+        Check(other->entries[0] > 0);
+        for (int band = 0; band < TResistanceModel::kBandCount; ++band) {
+            const int entry = other->entries[static_cast<std::size_t>(band)];
+            Check(entry >= 0 && entry < model.FBandSize[static_cast<std::size_t>(band)]);
+        }
+    }
+    Check((JudgeEnds(model) == EndVerdict::OnlyReading) == !other);
 }
 
 } // namespace
@@ -88,7 +102,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.OnChange = [&] { ++notifications; };
     Reader input(data, size);
     while (!input.Empty()) {
-        switch (input.Take<std::uint8_t>() % 9) {
+        switch (input.Take<std::uint8_t>() % 10) {
         case 0:
             model.SetValue(input.Take<float>());
             break;
@@ -119,6 +133,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (const auto next = input.Take<std::uint8_t>() % 2 ? position.above : position.below) {
                 model.SetValue(OhmsOf(*next));
                 Check(HeldHundredths(model) == *next);
+            }
+            break;
+        }
+        case 8: { // Ctrl+R, once or twice
+            const TResistanceModel::BandEntries start = model.GetBandIndices();
+            const std::optional<TResistanceModel::BandEntries> other = model.EntriesFromOtherEnd();
+            model.TurnRound();
+            Check(model.GetBandIndices() == other.value_or(start));
+            if (other && model.EntriesFromOtherEnd() && input.Take<std::uint8_t>() % 2) {
+                model.TurnRound(); // legal both ways: turning back gives the start
+                Check(model.GetBandIndices() == start);
             }
             break;
         }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -148,12 +149,27 @@ std::optional<Hundredths> StandardValueBelow(ESeries series, Hundredths value, s
     return std::nullopt;
 }
 
+Hundredths ValueOfEntries(const TResistanceModel::BandEntries& entries, std::int32_t ringCount)
+{
+    const std::int32_t d1 = entries[0], d2 = entries[1], d3 = entries[2];
+    const std::int32_t digits = ringCount > 4 ? 100 * d1 + 10 * d2 + d3 : 10 * d1 + d2;
+    // Multiplier entry m is the factor 10^(m - 2) ohm, that is 10^m hundredths.
+    return static_cast<Hundredths>(digits) * PowerOfTen(entries[3]);
+}
+
 Hundredths HeldHundredths(const TResistanceModel& resistor)
 {
-    const std::int32_t d1 = resistor.GetBandIndex(0), d2 = resistor.GetBandIndex(1), d3 = resistor.GetBandIndex(2);
-    const std::int32_t digits = resistor.GetRingCount() > 4 ? 100 * d1 + 10 * d2 + d3 : 10 * d1 + d2;
-    // Multiplier entry m is the factor 10^(m - 2) ohm, that is 10^m hundredths.
-    return static_cast<Hundredths>(digits) * PowerOfTen(resistor.GetBandIndex(3));
+    return ValueOfEntries(resistor.GetBandIndices(), resistor.GetRingCount());
+}
+
+Hundredths HundredthsOf(float ohms)
+{
+    constexpr double kCap = 1e15;
+    // The product of a float and 100 is exact in double, so only the floor rounds; NaN fails both tests.
+    const double hundredths = std::floor(static_cast<double>(ohms) * 100.0 + 0.5);
+    if (!(hundredths > 0.0))
+        return 0;
+    return hundredths >= kCap ? static_cast<Hundredths>(kCap) : static_cast<Hundredths>(hundredths);
 }
 
 float OhmsOf(Hundredths value)
@@ -163,8 +179,12 @@ float OhmsOf(Hundredths value)
 
 StandardValuePosition LocateStandardValue(const TResistanceModel& resistor)
 {
+    return LocateStandardValue(resistor, HeldHundredths(resistor));
+}
+
+StandardValuePosition LocateStandardValue(const TResistanceModel& resistor, Hundredths value)
+{
     const ESeries series = SeriesForTolerance(resistor.GetBandIndex(4), resistor.GetRingCount());
-    const Hundredths value = HeldHundredths(resistor);
     const std::int32_t rings = resistor.GetRingCount();
     return {series, IsStandardValue(series, value, rings), StandardValueBelow(series, value, rings),
         StandardValueAbove(series, value, rings)};

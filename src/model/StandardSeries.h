@@ -3,12 +3,12 @@
 
 #pragma once
 
+#include "TResistanceModel.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
-
-class TResistanceModel;
 
 /// The standard series of resistor values of IEC 60063: the values one can buy, per decade.
 enum class ESeries { E12, E24, E48, E96, E192 };
@@ -45,9 +45,16 @@ struct StandardValuePosition {
     std::optional<Hundredths> above;
 };
 StandardValuePosition LocateStandardValue(const TResistanceModel& resistor);
+/// Where `value` stands in the series the resistor's tolerance and ring count imply.
+StandardValuePosition LocateStandardValue(const TResistanceModel& resistor, Hundredths value);
 
 /// The value the resistor's rings express, exactly.
 Hundredths HeldHundredths(const TResistanceModel& resistor);
+/// The value these entries express with `ringCount` rings, exactly.
+Hundredths ValueOfEntries(const TResistanceModel::BandEntries& entries, std::int32_t ringCount);
+/// A value in ohms as the resistor takes it: in hundredths, rounded half up on the float. Anything beyond
+/// 10^15 hundredths, far past the largest value of any series, counts as 10^15.
+Hundredths HundredthsOf(float ohms);
 /// The nearest float, for `SetValue`; setting it gives exactly these rings back.
 float OhmsOf(Hundredths value);
 

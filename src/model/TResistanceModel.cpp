@@ -35,6 +35,11 @@ constexpr int kEntryColor[kBands][kMaxEntries] = {
 constexpr std::array<float, 7> kTolerances = {0.1F, 0.25F, 0.5F, 1.0F, 2.0F, 5.0F, 10.0F};
 constexpr std::array<std::int32_t, 4> kTempCoeffs = {15, 25, 50, 100};
 
+// The bands the rings stand for, ring 1 first, by ring count.
+constexpr std::array<std::int32_t, 4> kFourRingBands = {0, 1, 3, 4};
+constexpr std::array<std::int32_t, 5> kFiveRingBands = {0, 1, 2, 3, 4};
+constexpr std::array<std::int32_t, 6> kSixRingBands = {0, 1, 2, 3, 4, 5};
+
 constexpr std::array<std::array<std::string_view, TResistanceModel::kColorCount>, TResistanceModel::kLanguageCount>
     kColorNames = {{
         {"Schwarz", "Braun", "Rot", "Orange", "Gelb", "Gr\u00fcn", "Blau", "Violett", "Grau", "Weiss", "Gold",
@@ -227,7 +232,7 @@ Entries EntriesForValue(float value, std::int32_t ringCount)
 
 // The value of the digits times 10^(multiplier - 2), rounded once to the nearest float. A negative
 // power of ten is not exact in binary, so it divides instead.
-float ValueOfEntries(const std::array<std::int32_t, kBands>& entries, std::int32_t ringCount)
+float ValueOfEntries(const TResistanceModel::BandEntries& entries, std::int32_t ringCount)
 {
     const int digits = ringCount > 4 ? 100 * entries[0] + 10 * entries[1] + entries[2] : 10 * entries[0] + entries[1];
     const int power = entries[3] - 2;
@@ -330,6 +335,56 @@ void TResistanceModel::SelectBandColor(std::int32_t band, Color color)
         SetBandIndex(band, entry);
 }
 
+std::span<const std::int32_t> TResistanceModel::RingBands(std::int32_t ringCount)
+{
+    if (ringCount > 5)
+        return kSixRingBands;
+    if (ringCount > 4)
+        return kFiveRingBands;
+    return kFourRingBands;
+}
+
+std::optional<TResistanceModel::BandEntries> TResistanceModel::EntriesFromOtherEnd() const
+{
+    const std::span<const std::int32_t> rings = RingBands(FRingCount);
+    BandEntries entries = FBandIndex;
+    for (std::size_t ring = 0; ring < rings.size(); ++ring) {
+        const std::int32_t band = rings[ring];
+        const std::int32_t from = rings[rings.size() - 1 - ring];
+        const std::int32_t entry = EntryOfColor(band, FBandColors[from][FBandIndex[from]]);
+        if (entry < 0)
+            return std::nullopt;
+        entries[band] = entry;
+    }
+    if (kEntryColor[0][entries[0]] == Black)
+        return std::nullopt; // no code starts with a zero
+    return entries;
+}
+
+// The same path as a band changed from its menu, for all the rings at once.
+void TResistanceModel::TurnRound()
+{
+    const std::optional<BandEntries> entries = EntriesFromOtherEnd();
+    if (!entries)
+        return;
+    for (const std::int32_t band : RingBands(FRingCount)) {
+        FBandIndex[band] = (*entries)[band];
+        ColorStripe(band, FBandColors[band][FBandIndex[band]]);
+    }
+    Recalculate(false);
+    Changed();
+}
+
+float TResistanceModel::ToleranceOfEntry(std::int32_t entry)
+{
+    return kTolerances[static_cast<std::size_t>(entry)];
+}
+
+std::int32_t TResistanceModel::TempCoeffOfEntry(std::int32_t entry)
+{
+    return kTempCoeffs[static_cast<std::size_t>(entry)];
+}
+
 void TResistanceModel::SetLanguage(std::uint8_t language)
 {
     if (language >= kLanguageCount)
@@ -385,8 +440,8 @@ void TResistanceModel::BandsToValue()
 {
     FUpdating = true;
     FValue = ValueOfEntries(FBandIndex, FRingCount);
-    FTolerance = kTolerances[FBandIndex[4]];
-    FTempCoeff = kTempCoeffs[FBandIndex[5]];
+    FTolerance = ToleranceOfEntry(FBandIndex[4]);
+    FTempCoeff = TempCoeffOfEntry(FBandIndex[5]);
     FUpdating = false;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 
 /// The colour code of a through-hole resistor: the band catalogue, the state of the six bands and the
@@ -22,6 +23,7 @@ public:
     static constexpr int kLanguageCount = 3;
 
     using Color = std::uint32_t; ///< 0x00BBGGRR, red in the low byte
+    using BandEntries = std::array<std::int32_t, kBandCount>; ///< an entry for each band
 
     TResistanceModel();
     virtual ~TResistanceModel() = default;
@@ -39,12 +41,29 @@ public:
     /// The entry chosen on a band, or -1 for a band outside 0 to 5.
     std::int32_t GetBandIndex(std::int32_t band) const;
     void SetBandIndex(std::int32_t band, std::int32_t entry);
+    /// The entries of all six bands.
+    const BandEntries& GetBandIndices() const { return FBandIndex; }
     /// Chooses the entry of the band whose colour is exactly `color`; does nothing when there is none.
     void SelectBandColor(std::int32_t band, Color color);
     std::uint8_t GetLanguage() const { return FLanguage; }
     void SetLanguage(std::uint8_t language);
     /// UTF-8 name of an entry's colour, or nothing for a language, band or entry out of range.
     std::optional<std::string_view> GetColorName(std::int8_t language, std::int32_t entry, std::int32_t band) const;
+
+    /// The bands the rings stand for, ring 1 first: with four rings the two digits, the multiplier and the
+    /// tolerance; with five the third digit too; with six also the coefficient.
+    static std::span<const std::int32_t> RingBands(std::int32_t ringCount);
+    /// The entries the rings give when read from the other end: ring k takes the colour of ring n + 1 - k,
+    /// and the bands no ring shows keep theirs. Nothing when a colour is no entry of the band it lands on,
+    /// or the first digit would be black: read that way, the rings are no code.
+    std::optional<BandEntries> EntriesFromOtherEnd() const;
+    /// Turns the resistor round: the rings take the colours read from the other end, as if each had been
+    /// chosen, in one change. Does nothing and notifies nobody when the other end gives no code.
+    void TurnRound();
+
+    /// The tolerance in percent and the coefficient in ppm per kelvin of an entry of band 4 or 5.
+    static float ToleranceOfEntry(std::int32_t entry);
+    static std::int32_t TempCoeffOfEntry(std::int32_t entry);
 
     /// Called after every change of value, tolerance, coefficient, ring count or band entries.
     std::function<void()> OnChange;
@@ -80,7 +99,7 @@ protected:
     float FTolerance = 0.1F;
     std::int32_t FTempCoeff = 15;
     std::int32_t FRingCount = 6;
-    std::array<std::int32_t, kBandCount> FBandIndex{};
+    BandEntries FBandIndex{};
     std::uint8_t FLanguage = 0;
     bool FUpdating = false;
 

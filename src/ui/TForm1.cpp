@@ -7,10 +7,12 @@
 #include "StandardSeries.h"
 #include "TResistance.h"
 #include "Tmyshape.h"
+#include "ValueDescription.h"
 #include "ValueText.h"
 
 #include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcut>
 
 #include <cfloat>
 
@@ -32,55 +34,6 @@ float ToSingle(double value)
 QString Utf8(std::optional<std::string_view> text)
 {
     return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString();
-}
-
-// The tooltip of the readout and the value box, per language: the range the tolerance allows, and the
-// held value's place in its standard series.
-struct StandardValueTexts {
-    QString range;
-    QString member;
-    QString nearest;
-};
-const StandardValueTexts kStandardValueTexts[] = {
-    {QStringLiteral("Toleranzbereich: %1 \u2026 %2"), QStringLiteral("Normwert der Reihe %1"),
-        QStringLiteral("N\u00e4chste Normwerte in %1: %2 / %3")},
-    {QStringLiteral("Tolerance range: %1 \u2026 %2"), QStringLiteral("Standard value of %1"),
-        QStringLiteral("Nearest standard values in %1: %2 / %3")},
-    {QStringLiteral("Plage de tol\u00e9rance : %1 \u2026 %2"),
-        QStringLiteral("Valeur normalis\u00e9e de la s\u00e9rie %1"),
-        QStringLiteral("Valeurs normalis\u00e9es voisines en %1 : %2 / %3")},
-};
-
-// The unit a value is written in, as in the readout: ohms, kiloohms from 1000 ohms, megaohms from
-// 1000000.
-struct Unit {
-    QString text; // " ", " k" or " M"
-    Hundredths size; // one unit in hundredths of an ohm
-};
-
-Unit UnitFor(Hundredths value)
-{
-    if (value >= 100000000)
-        return {QStringLiteral(" M"), 100000000};
-    if (value >= 100000)
-        return {QStringLiteral(" k"), 100000};
-    return {QStringLiteral(" "), 100};
-}
-
-// A standard value has at most three significant digits, so two decimals in its unit always suffice.
-QString StandardValueText(std::optional<Hundredths> value, QChar separator)
-{
-    if (!value)
-        return QStringLiteral("\u2013");
-    const Unit unit = UnitFor(*value);
-    return FormatFixedPoint(*value * 100 / unit.size, 2, separator) + unit.text + QStringLiteral("Ohm");
-}
-
-// Millionths of an ohm in thousandths of the unit, rounded half up.
-QString RangeBoundText(std::uint64_t microOhms, const Unit& unit, QChar separator)
-{
-    const std::uint64_t perThousandth = 10 * unit.size;
-    return FormatFixedPoint((microOhms + perThousandth / 2) / perThousandth, 3, separator);
 }
 
 void SetDescription(QWidget* widget, const QString& text)
@@ -123,7 +76,7 @@ TForm1::TForm1(QWidget* owner)
 
     // The readout shows the start state from the first showing on; the value box keeps its "0".
     OutValues->setText(ReadoutText(ScaledValue()));
-    DescribeStandardValue();
+    DescribeValue();
     DescribeColours();
     InpValue->setFocus();
     InpValue->selectAll();
@@ -159,6 +112,9 @@ void TForm1::BindHandlers()
     connect(InpColor, &QComboBox::activated, this, &TForm1::InpColorChange);
     connect(InpAnzRinge, &QComboBox::activated, this, &TForm1::InpAnzRingeChange);
     connect(InpLanguage, &QComboBox::activated, this, &TForm1::InpLanguageChange);
+    // Wherever the focus is in the window.
+    auto* turnRound = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(turnRound, &QShortcut::activated, this, &TForm1::TurnRoundKey);
 }
 
 void TForm1::CreateSwatches()
@@ -234,7 +190,7 @@ void TForm1::ResistanceChange()
     if (!FTyping)
         InpValue->setText(value.number + value.unit);
     OutValues->setText(ReadoutText(value));
-    DescribeStandardValue();
+    DescribeValue();
     InpToleranz->setCurrentIndex(FResistance->GetBandIndex(4));
     InpTempKoeff->setCurrentIndex(FResistance->GetBandIndex(5));
     // Inside a change from six rings to four with the sixth ring selected there is no such band; the
@@ -277,34 +233,39 @@ void TForm1::InpValueKeyDown(int key)
         StepStandardValue(key == Qt::Key_Up);
 }
 
-// Up and Down go to the neighbouring standard value of the series the tolerance implies; the box then
-// shows the value as after Return, because the change does not come from typing.
+// Up and Down go to the neighbouring standard value of the series the tolerance implies, from the value
+// the box shows; the box then shows the value as after Return, because the change does not come from
+// typing. A box that shows no value of its own (empty, or no number) steps from the rings' value.
 void TForm1::StepStandardValue(bool up)
 {
-    const StandardValuePosition position = LocateStandardValue(*FResistance);
+    const std::optional<double> typed = ReadTypedValue(InpValue->text(), FDecimalSeparator);
+    const Hundredths from = typed ? HundredthsOf(ToSingle(*typed)) : HeldHundredths(*FResistance);
+    const StandardValuePosition position = LocateStandardValue(*FResistance, from);
     if (const std::optional<Hundredths> next = up ? position.above : position.below)
         FResistance->SetValue(OhmsOf(*next));
 }
 
-void TForm1::DescribeStandardValue()
+// The readout and the value box also tell the tolerance range, the standard series and what the rings
+// say from the other end; the turn-round button tells the last of these.
+void TForm1::DescribeValue()
 {
-    const StandardValueTexts& texts = kStandardValueTexts[Language()];
-    const Unit unit = UnitFor(HeldHundredths(*FResistance));
-    const ToleranceRange range = HeldToleranceRange(*FResistance);
-    const StandardValuePosition position = LocateStandardValue(*FResistance);
-    const QString series = QString::fromLatin1(SeriesName(position.series));
-
-    const QString text
-        = texts.range.arg(RangeBoundText(range.lowMicroOhms, unit, FDecimalSeparator),
-              RangeBoundText(range.highMicroOhms, unit, FDecimalSeparator) + unit.text + QStringLiteral("Ohm"))
-        + u'\n'
-        + (position.isMember ? texts.member.arg(series)
-                             : texts.nearest.arg(series, StandardValueText(position.below, FDecimalSeparator),
-                                 StandardValueText(position.above, FDecimalSeparator)));
+    const QString otherEnd = OtherEndDescription(*FResistance, Language(), FDecimalSeparator);
+    const QString text = StandardValueDescription(*FResistance, Language(), FDecimalSeparator) + u'\n' + otherEnd;
     if (OutValues->toolTip() != text) {
         OutValues->setToolTip(text);
         InpValue->setToolTip(text);
     }
+    TTurnButton* turnButton = FResistance->TurnButton();
+    if (turnButton->toolTip() != otherEnd) {
+        turnButton->setToolTip(otherEnd);
+        turnButton->setAccessibleDescription(otherEnd);
+    }
+    turnButton->setAccessibleName(TurnRoundName(Language()));
+}
+
+void TForm1::TurnRoundKey()
+{
+    FResistance->TurnRound();
 }
 
 // ---- lists ----

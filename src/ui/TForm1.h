@@ -48,7 +48,8 @@ private:
     void InpValueExit();
     void InpValueKeyDown(int key);
     void StepStandardValue(bool up);
-    void DescribeStandardValue();
+    void DescribeValue();
+    void TurnRoundKey();
     ValueWithUnit ScaledValue() const;
     QString ReadoutText(const ValueWithUnit& value) const;
 

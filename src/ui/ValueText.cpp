@@ -64,23 +64,51 @@ QString TrimControls(const QString& text)
     return text.mid(first, last - first);
 }
 
-double ParseValueText(const QString& text, QChar separator)
+namespace {
+
+// The accepted number at the front of a trimmed text, and what follows it.
+struct LeadingNumber {
+    QString number;
+    QString rest;
+    bool HasDigit() const { return std::any_of(number.begin(), number.end(), IsDigit); }
+    bool NeedsCommaSeparator() const { return number.contains(u','); }
+};
+
+LeadingNumber SplitLeadingNumber(const QString& text, QChar separator)
 {
     const QString trimmed = TrimControls(text);
     const qsizetype accepted = AcceptedPrefixLength(trimmed, separator);
-    const QString number = trimmed.left(accepted);
-    if (!std::any_of(number.begin(), number.end(), IsDigit))
-        return 0.0;
-    if (number.contains(u',') && separator != u',')
-        throw EConvertError(QStringLiteral("'%1' ist kein g\u00fcltiger Gleitkommawert").arg(number));
+    return {trimmed.left(accepted), TrimControls(trimmed.mid(accepted))};
+}
 
-    double value = ReadDecimal(number, separator);
-    const QString rest = TrimControls(trimmed.mid(accepted));
-    if (rest.startsWith(u'k'))
+double ValueOf(const LeadingNumber& leading, QChar separator)
+{
+    double value = ReadDecimal(leading.number, separator);
+    if (leading.rest.startsWith(u'k'))
         value *= 1000.0;
-    else if (rest.startsWith(u'M'))
+    else if (leading.rest.startsWith(u'M'))
         value *= 1000000.0;
     return value;
+}
+
+} // namespace
+
+double ParseValueText(const QString& text, QChar separator)
+{
+    const LeadingNumber leading = SplitLeadingNumber(text, separator);
+    if (!leading.HasDigit())
+        return 0.0;
+    if (leading.NeedsCommaSeparator() && separator != u',')
+        throw EConvertError(QStringLiteral("'%1' ist kein g\u00fcltiger Gleitkommawert").arg(leading.number));
+    return ValueOf(leading, separator);
+}
+
+std::optional<double> ReadTypedValue(const QString& text, QChar separator)
+{
+    const LeadingNumber leading = SplitLeadingNumber(text, separator);
+    if (!leading.HasDigit() || (leading.NeedsCommaSeparator() && separator != u','))
+        return std::nullopt;
+    return ValueOf(leading, separator);
 }
 
 QString FormatTwoDecimals(double value, QChar separator)

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -31,6 +32,10 @@ QString FormatFixedPoint(std::uint64_t units, int decimals, QChar separator);
 /// A text that starts with no number is 0.
 /// Throws EConvertError when the number holds a comma and `separator` is not a comma.
 double ParseValueText(const QString& text, QChar separator);
+
+/// What ParseValueText reads from a text, or nothing when the text holds no number of its own: it is
+/// empty, starts with no digit, or holds a comma that `separator` does not allow.
+std::optional<double> ReadTypedValue(const QString& text, QChar separator);
 
 /// Removes leading and trailing characters of code 0 to 32.
 QString TrimControls(const QString& text);

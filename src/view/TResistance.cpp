@@ -4,6 +4,7 @@
 #include "TResistance.h"
 
 #include "BodyLettering.h"
+#include "ReadingDirection.h"
 
 #include <QAction>
 #include <QMenu>
@@ -29,6 +30,9 @@ constexpr int kCaptionPixels = 13;
 constexpr int kSmallPixels = 11;
 
 constexpr int kStripeWidth = 5, kStripeTop = 11, kStripeHeight = 57;
+
+// Below the right lead, clear of the body (whose frame ends at x = 265) and of the lead (y = 39 to 41).
+constexpr QPoint kTurnButtonAt{270, 50};
 
 struct StripeLayout {
     std::array<bool, 6> visible;
@@ -82,6 +86,7 @@ TResistance::TResistance(QWidget* owner, int left, int top)
     FLanguage = 0;
     FBandIndex.fill(0);
     CreateStripes();
+    CreateTurnButton();
     SetRingCount(6);
     CreateBandMenus();
     SetStartValues();
@@ -121,6 +126,13 @@ void TResistance::CreateBandMenus()
     }
 }
 
+void TResistance::CreateTurnButton()
+{
+    FTurnButton = new TTurnButton(this);
+    FTurnButton->move(kTurnButtonAt);
+    connect(FTurnButton, &QAbstractButton::clicked, this, [this] { TurnRound(); });
+}
+
 // ---- the model's requests ----
 
 void TResistance::ColorStripe(std::int32_t band, Color color)
@@ -157,7 +169,16 @@ void TResistance::RelabelMenus()
 void TResistance::RepaintNow()
 {
     ColorVisibleStripes();
+    ShowWhichEnd();
     repaint();
+}
+
+// Whether the rings can be read from the other end, and whether they probably should be.
+void TResistance::ShowWhichEnd()
+{
+    const EndVerdict verdict = JudgeEnds(*this);
+    FTurnButton->setEnabled(verdict != EndVerdict::OnlyReading);
+    FTurnButton->SetWarning(verdict == EndVerdict::ProbablyWrongEnd);
 }
 
 // ---- painting ----

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "TResistanceModel.h"
+#include "TTurnButton.h"
 #include "Tmyshape.h"
 
 #include <QPixmap>
@@ -16,8 +17,8 @@ class QMenu;
 struct QMetaObject;
 
 /// The resistor on the main window: body, leads and lettering, six ring stripes laid out for 4, 5 or 6
-/// rings in the colours of their entries, and the direct handling of each ring (its menu, a left press
-/// that steps it, a dropped colour shape).
+/// rings in the colours of their entries, the direct handling of each ring (its menu, a left press
+/// that steps it, a dropped colour shape), and a button that turns the resistor round.
 class TResistance : public QWidget, public TResistanceModel {
     Q_OBJECT
 
@@ -29,6 +30,8 @@ public:
     TResistance(QWidget* owner, int left, int top);
 
     TMyShape* Stripe(int band) const { return FBands[band]; }
+    /// The button that turns the resistor round (`TurnRound`).
+    TTurnButton* TurnButton() const { return FTurnButton; }
 
     // Per-band handlers of the stripes; public so that they can be driven without a real pointer.
     void BandMenuClick(int band, const QAction* item);
@@ -47,6 +50,8 @@ protected:
 private:
     void CreateStripes();
     void CreateBandMenus();
+    void CreateTurnButton();
+    void ShowWhichEnd();
     void StepBand(int band, std::int32_t entry);
     bool IsShape(const QObject* source) const;
 
@@ -57,6 +62,7 @@ private:
     void ColorVisibleStripes();
 
     std::array<TMyShape*, kBandCount> FBands{};
+    TTurnButton* FTurnButton = nullptr;
     const QMetaObject* FShapeClass = nullptr;
     QPixmap FBodyImage;
 };

@@ -237,6 +237,7 @@ const int kSixRingLefts[] = {50, 63, 76, 89, 102, 115};
 const QPoint kRingCountList{136, 18};
 const QPoint kLanguageList{250, 18};
 const QPoint kRingList{88, 162};
+const QPoint kTurnButtonCentre = kResistorAt + QPoint(280, 60);
 
 QPoint SwatchCentre(int index)
 {
@@ -360,6 +361,21 @@ private slots:
         QVERIFY2(program.Drag(SwatchCentre(6), StripePoint(kSixRingLefts[0])), "no drag"); // blue onto a digit
         QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kSixRingLefts[0]), kBlue, kPatience);
         QCOMPARE(program.StripeColour(kSixRingLefts[3]), kGold);
+    }
+
+    void ctrlRAndTheButtonTurnTheResistorRound()
+    {
+        START(program, QStringLiteral("de_DE.UTF-8"));
+        program.Type(QStringLiteral("120")); // brown red black black violet orange
+        QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kSixRingLefts[1]), kRed, kPatience);
+        program.Keys({QStringLiteral("ctrl+r")}); // orange violet black black red brown
+        const QColor turned[] = {kOrange, kViolet, kBlack, kBlack, kRed, kBrown};
+        for (int band = 0; band < 6; ++band)
+            QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kSixRingLefts[band]), turned[band], kPatience);
+        program.Click(kTurnButtonCentre);
+        const QColor back[] = {kBrown, kRed, kBlack, kBlack, kViolet, kOrange};
+        for (int band = 0; band < 6; ++band)
+            QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kSixRingLefts[band]), back[band], kPatience);
     }
 
     void closingEndsWithExitCodeZero()

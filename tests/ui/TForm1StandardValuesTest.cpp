@@ -11,6 +11,9 @@ class TForm1StandardValuesTest : public QObject {
 
     std::unique_ptr<FormDriver> ui;
 
+    // The first two lines of a tooltip; the third names the other end.
+    static QString RangeAndSeries(const QWidget* widget) { return widget->toolTip().section(u'\n', 0, 1); }
+
     QList<int> Rings() const
     {
         QList<int> entries;
@@ -60,6 +63,16 @@ private slots:
         QTest::newRow("Up at the top end") << 2 << 5 << "9100M"
                                            << "U"
                                            << "9100M" << QList<int>{9, 1, 0, 9} << "9100 MOhm";
+        // From the value the box shows, not from the two digits the rings keep of it.
+        QTest::newRow("4 rings, Down from what was typed") << 0 << 5 << "4,75k"
+                                                           << "D"
+                                                           << "4,7 k" << QList<int>{4, 7, 0, 4} << "4,7 kOhm";
+        QTest::newRow("4 rings, Up from what was typed") << 0 << 5 << "4,65k"
+                                                         << "U"
+                                                         << "4,7 k" << QList<int>{4, 7, 0, 4} << "4,7 kOhm";
+        QTest::newRow("no number in the box: from the rings") << 2 << 5 << "k"
+                                                              << "U"
+                                                              << "0,1 " << QList<int>{0, 1, 0, 0} << "0,1 Ohm";
         QTest::newRow("Down at the bottom end") << 2 << 5 << "0,1"
                                                 << "D"
                                                 << "0,1" << QList<int>{0, 1, 0, 0} << "0,1 Ohm";
@@ -94,10 +107,19 @@ private slots:
                                         << "Toleranzbereich: 4,465 … 4,935 kOhm\nNormwert der Reihe E24";
         QTest::newRow("German, between")
             << 0 << 5 << "4,83k"
-            << "Toleranzbereich: 4,589 … 5,072 kOhm\nNächste Normwerte in E24: 4,7 kOhm / 5,1 kOhm";
+            << "Toleranzbereich: 4,5885 … 5,0715 kOhm\nNächste Normwerte in E24: 4,7 kOhm / 5,1 kOhm";
         QTest::newRow("English, between") << 1 << 5 << "4,83k"
-                                          << "Tolerance range: 4,589 … 5,072 kOhm\nNearest standard values in E24: "
+                                          << "Tolerance range: 4,5885 … 5,0715 kOhm\nNearest standard values in E24: "
                                              "4,7 kOhm / 5,1 kOhm";
+        // The bounds are exact, however many digits they take, and never rounded into the range.
+        QTest::newRow("below one ohm at 0,1 %") << 0 << 0 << "0,47"
+                                                << "Toleranzbereich: 0,46953 … 0,47047 Ohm\nNächste Normwerte in "
+                                                   "E192: – / 1 Ohm";
+        QTest::newRow("kiloohms at 0,5 %") << 1 << 2 << "4,7k"
+                                           << "Tolerance range: 4,6765 … 4,7235 kOhm\nStandard value of E192";
+        QTest::newRow("a hundredth of an ohm at 0,25 %")
+            << 1 << 1 << "0,01"
+            << "Tolerance range: 0,009975 … 0,010025 Ohm\nNearest standard values in E192: – / 1 Ohm";
         QTest::newRow("French, megaohms at 1 %")
             << 2 << 3 << "1,5M"
             << "Plage de tolérance : 1,485 … 1,515 MOhm\nValeur normalisée de la série E96";
@@ -116,26 +138,25 @@ private slots:
         ui->Choose("InpLanguage", language);
         ui->Choose("InpToleranz", tolerance);
         ui->Type(Local(typed));
-        const auto* readout = ui->Child<QLabel>("OutValues");
-        QCOMPARE(readout->toolTip(), Local(tooltip));
-        QCOMPARE(ui->ValueBox()->toolTip(), Local(tooltip));
+        QCOMPARE(RangeAndSeries(ui->Child<QLabel>("OutValues")), Local(tooltip));
+        QCOMPARE(RangeAndSeries(ui->ValueBox()), Local(tooltip));
     }
 
     void tooltipFollowsEveryChange()
     {
         const auto* readout = ui->Child<QLabel>("OutValues");
-        QCOMPARE(
-            readout->toolTip(), QStringLiteral("Toleranzbereich: 0 … 0 Ohm\nNächste Normwerte in E192: – / 1 Ohm"));
+        QCOMPARE(RangeAndSeries(readout),
+            QStringLiteral("Toleranzbereich: 0 … 0 Ohm\nNächste Normwerte in E192: – / 1 Ohm"));
         ui->Choose("InpToleranz", 5);
         ui->Type(Local("4,7k"));
         ui->ClickStripe(0); // 5,7 k
-        QCOMPARE(readout->toolTip(),
+        QCOMPARE(RangeAndSeries(readout),
             Local("Toleranzbereich: 5,415 … 5,985 kOhm\nNächste Normwerte in E24: 5,6 kOhm / 6,2 kOhm"));
         ui->Choose("InpLanguage", 1);
-        QCOMPARE(readout->toolTip(),
+        QCOMPARE(RangeAndSeries(readout),
             Local("Tolerance range: 5,415 … 5,985 kOhm\nNearest standard values in E24: 5,6 kOhm / 6,2 kOhm"));
         ui->Choose("InpAnzRinge", 0); // 5,7 k on two digits
-        QCOMPARE(ui->ValueBox()->toolTip(),
+        QCOMPARE(RangeAndSeries(ui->ValueBox()),
             Local("Tolerance range: 5,415 … 5,985 kOhm\nNearest standard values in E24: 5,6 kOhm / 6,2 kOhm"));
     }
 };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <optional>
 #include <ostream>
 
 void PrintTo(const QString& text, std::ostream* os)
@@ -66,6 +67,30 @@ TEST(Parse, ConversionErrorNamesTheNumber)
         FAIL() << "no error";
     } catch (const EConvertError& error) {
         EXPECT_STREQ(error.what(), "'4,7' ist kein g\u00fcltiger Gleitkommawert");
+    }
+}
+
+// What the box shows as a value of its own, for stepping from it: nothing where it holds no number.
+TEST(Parse, TypedValueIsNothingWithoutANumber)
+{
+    const struct {
+        const char* text;
+        std::optional<double> comma, point;
+    } cases[] = {
+        {"4,75k", 4750, std::nullopt},
+        {"4.75k", 4, 4750},
+        {"0", 0, 0},
+        {",5", 0.5, std::nullopt},
+        {".5k", std::nullopt, 500},
+        {"", std::nullopt, std::nullopt},
+        {"  ", std::nullopt, std::nullopt},
+        {"k", std::nullopt, std::nullopt},
+        {",", std::nullopt, std::nullopt},
+        {"-5", std::nullopt, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ReadTypedValue(QString::fromUtf8(c.text), u','), c.comma) << c.text;
+        EXPECT_EQ(ReadTypedValue(QString::fromUtf8(c.text), u'.'), c.point) << c.text;
     }
 }
 
