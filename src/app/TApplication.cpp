@@ -3,6 +3,7 @@
 
 #include "TApplication.h"
 
+#include "AccessibleWidgets.h"
 #include "ErrorDisplay.h"
 #include "zintabel.xpm"
 
@@ -19,6 +20,7 @@ TApplication::TApplication(int& argc, char** argv)
     setApplicationDisplayName(QStringLiteral("Zintabel"));
     setDesktopFileName(QStringLiteral("org.zintabel.Zintabel"));
     setWindowIcon(QIcon(QPixmap(zintabel_xpm)));
+    InstallAccessibleWidgets();
 }
 
 // Qt leaves throwing through its own frames undefined, so handlers catch what they expect; this is the

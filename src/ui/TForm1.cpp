@@ -3,6 +3,7 @@
 
 #include "TForm1.h"
 
+#include "ControlNames.h"
 #include "ErrorDisplay.h"
 #include "StandardSeries.h"
 #include "TResistance.h"
@@ -10,6 +11,8 @@
 #include "ValueDescription.h"
 #include "ValueText.h"
 
+#include <QAccessible>
+#include <QMenu>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
@@ -36,12 +39,14 @@ QString Utf8(std::optional<std::string_view> text)
     return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString();
 }
 
-void SetDescription(QWidget* widget, const QString& text)
+// Whether the text is new.
+bool SetDescription(QWidget* widget, const QString& text)
 {
     if (widget->accessibleName() == text)
-        return;
+        return false;
     widget->setAccessibleName(text);
     widget->setToolTip(text);
+    return true;
 }
 
 } // namespace
@@ -73,6 +78,8 @@ TForm1::TForm1(QWidget* owner)
     InpLanguage->setCurrentIndex(0);
 
     CreateSwatches();
+    CreateNameLabels();
+    NameControls();
 
     // The readout shows the start state from the first showing on; the value box keeps its "0".
     OutValues->setText(ReadoutText(ScaledValue()));
@@ -252,15 +259,18 @@ void TForm1::DescribeValue()
     const QString otherEnd = OtherEndDescription(*FResistance, Language(), FDecimalSeparator);
     const QString text = StandardValueDescription(*FResistance, Language(), FDecimalSeparator) + u'\n' + otherEnd;
     if (OutValues->toolTip() != text) {
-        OutValues->setToolTip(text);
-        InpValue->setToolTip(text);
+        for (QWidget* described : {static_cast<QWidget*>(OutValues), static_cast<QWidget*>(InpValue)}) {
+            described->setToolTip(text);
+            described->setAccessibleDescription(text);
+        }
     }
     TTurnButton* turnButton = FResistance->TurnButton();
     if (turnButton->toolTip() != otherEnd) {
         turnButton->setToolTip(otherEnd);
         turnButton->setAccessibleDescription(otherEnd);
     }
-    turnButton->setAccessibleName(TurnRoundName(Language()));
+    if (turnButton->accessibleName() != TurnRoundName(Language()))
+        turnButton->setAccessibleName(TurnRoundName(Language()));
 }
 
 void TForm1::TurnRoundKey()
@@ -300,6 +310,7 @@ void TForm1::InpLanguageChange()
     FResistance->SetLanguage(static_cast<std::uint8_t>(Language()));
     LbAnzRinge->setText(kRingCountCaptions[Language()]);
     LbAnzRinge->adjustSize();
+    NameControls();
     InpAnzRingeChange();
 }
 
@@ -343,19 +354,57 @@ void TForm1::SwatchMouseUp(TShape* sender)
 }
 
 // Names every ring and swatch by its colour, for screen readers and as a tooltip, so the rings can be
-// told apart without telling the colours apart.
+// told apart without telling the colours apart. A ring whose colour changed also says so, since a screen
+// reader does not follow name changes of controls that have no focus.
 void TForm1::DescribeColours()
 {
     const auto language = static_cast<std::size_t>(Language());
+    const ControlNames& names = ControlNamesIn(Language());
     for (std::size_t index = 0; index < FSwatches.size(); ++index)
         SetDescription(FSwatches[index], Utf8(FResistance->FColorNames[language][index]));
-    int ring = 0;
-    for (int band = 0; band < TResistanceModel::kBandCount; ++band) {
+    const std::span<const std::int32_t> rings = TResistanceModel::RingBands(FResistance->GetRingCount());
+    for (std::size_t ring = 0; ring < rings.size(); ++ring) {
+        const int band = rings[ring];
         TMyShape* stripe = FResistance->Stripe(band);
-        if (!stripe->isVisibleTo(FResistance))
-            continue;
+        const QString ringName
+            = FRingNames[language][ring] + QStringLiteral(" (") + names.bands[static_cast<std::size_t>(band)] + u')';
         const QString colour = Utf8(
             FResistance->GetColorName(static_cast<std::int8_t>(language), FResistance->GetBandIndex(band), band));
-        SetDescription(stripe, FRingNames[language][static_cast<std::size_t>(ring++)] + QStringLiteral(": ") + colour);
+        if (stripe->PopupMenu()->accessibleName() != ringName)
+            stripe->PopupMenu()->setAccessibleName(ringName);
+        if (SetDescription(stripe, ringName + QStringLiteral(": ") + colour)) {
+            QAccessibleValueChangeEvent changed(stripe, colour);
+            QAccessible::updateAccessibility(&changed);
+        }
+    }
+    if (const QString name = names.resistor.arg(FResistance->GetRingCount()); FResistance->accessibleName() != name)
+        FResistance->setAccessibleName(name);
+}
+
+// What assistive technology calls the value box and the lists. On Linux Qt names a list by its current
+// entry and takes its name from a label that is its buddy; so each list has a label, hidden where the
+// window shows none. Windows takes the accessible name.
+void TForm1::CreateNameLabels()
+{
+    QComboBox* const lists[] = {InpLanguage, InpRing, InpColor, InpToleranz, InpTempKoeff};
+    for (std::size_t index = 0; index < FNameLabels.size(); ++index) {
+        auto* label = new QLabel(this);
+        label->setObjectName(QStringLiteral("NameOf") + lists[index]->objectName());
+        label->setBuddy(lists[index]);
+        label->hide();
+        FNameLabels[index] = label;
+    }
+    LbAnzRinge->setBuddy(InpAnzRinge);
+}
+
+void TForm1::NameControls()
+{
+    const ControlNames& names = ControlNamesIn(Language());
+    InpValue->setAccessibleName(names.value);
+    InpAnzRinge->setAccessibleName(names.ringCount);
+    const QString listNames[] = {names.language, names.ring, names.colour, names.tolerance, names.tempCoeff};
+    for (std::size_t index = 0; index < FNameLabels.size(); ++index) {
+        FNameLabels[index]->setText(listNames[index]);
+        FNameLabels[index]->buddy()->setAccessibleName(listNames[index]);
     }
 }

@@ -67,6 +67,8 @@ private:
     void SwatchMouseUp(TShape* sender);
 
     void DescribeColours();
+    void CreateNameLabels();
+    void NameControls();
     int Language() const;
 
     bool FSwatchPressed = false;
@@ -77,5 +79,6 @@ private:
     bool FTyping = false;
     bool FRefreshing = false;
     const QChar FDecimalSeparator;
+    std::array<QLabel*, 5> FNameLabels{};
     bool FCentred = false;
 };

@@ -133,12 +133,28 @@ void TResistance::CreateTurnButton()
     connect(FTurnButton, &QAbstractButton::clicked, this, [this] { TurnRound(); });
 }
 
+int TResistance::BandOf(const QObject* stripe) const
+{
+    for (int band = 0; band < kBandCount; ++band)
+        if (FBands[band] == stripe)
+            return band;
+    return -1;
+}
+
 // ---- the model's requests ----
+
+// The outline is the band colour at half its brightness: at least 3.9 : 1 against the white body for
+// every colour, white included, so that no ring vanishes; the inside stays exactly the band colour.
+TShape::Color TResistance::OutlineOf(Color color)
+{
+    const auto half = [color](int shift) { return ((color >> shift) & 0xFFU) / 2 << shift; };
+    return half(0) | half(8) | half(16);
+}
 
 void TResistance::ColorStripe(std::int32_t band, Color color)
 {
     Stripe(band)->SetBrushColor(color);
-    Stripe(band)->SetPenColor(color);
+    Stripe(band)->SetPenColor(OutlineOf(color));
 }
 
 void TResistance::LayOutStripes(std::int32_t ringCount)

@@ -73,6 +73,15 @@ void TShape::mouseReleaseEvent(QMouseEvent* event)
         FPopupMenu->popup(event->globalPosition().toPoint());
 }
 
+void TShape::Click()
+{
+    const QPoint centre = rect().center();
+    if (OnMouseDown)
+        OnMouseDown(this, Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
+    if (OnMouseUp)
+        OnMouseUp(this, Qt::LeftButton, Qt::NoModifier, centre.x(), centre.y());
+}
+
 void TShape::BeginDrag()
 {
     auto* drag = new QDrag(this);

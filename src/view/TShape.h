@@ -39,6 +39,10 @@ public:
     /// Drags this shape at once, with no start distance; returns when the drag has ended.
     void BeginDrag();
 
+    /// Does what a click does: a press and a release of the left button, with no movement between. For
+    /// assistive technology, which presses a shape through its accessibility interface.
+    void Click();
+
     MouseHandler OnMouseDown;
     MoveHandler OnMouseMove;
     MouseHandler OnMouseUp;

@@ -13,6 +13,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -239,6 +240,18 @@ const QPoint kLanguageList{250, 18};
 const QPoint kRingList{88, 162};
 const QPoint kTurnButtonCentre = kResistorAt + QPoint(280, 60);
 
+// The contrast ratio of a colour against white, as WCAG defines it from relative luminance.
+double ContrastWithWhite(const QColor& colour)
+{
+    auto linear = [](double channel) {
+        channel /= 255.0;
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const double luminance
+        = 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+    return 1.05 / (luminance + 0.05);
+}
+
 QPoint SwatchCentre(int index)
 {
     return QPoint(22 + 24 * index + 8, 48);
@@ -376,6 +389,19 @@ private slots:
         const QColor back[] = {kBrown, kRed, kBlack, kBlack, kViolet, kOrange};
         for (int band = 0; band < 6; ++band)
             QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kSixRingLefts[band]), back[band], kPatience);
+    }
+
+    // A white ring on the white body: its inside is white, its outline stands out at 3 : 1 or more.
+    void aWhiteRingShowsItsOutline()
+    {
+        START(program, QStringLiteral("de_DE.UTF-8"));
+        program.Type(QStringLiteral("99")); // white white black gold
+        QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kSixRingLefts[1]), kWhite, kPatience);
+        QCOMPARE(program.StripeColour(kSixRingLefts[0]), kWhite);
+        for (const int edge : {kSixRingLefts[0], kSixRingLefts[0] + 4, kSixRingLefts[1], kSixRingLefts[1] + 4}) {
+            const QColor outline = program.Pixel(kResistorAt + QPoint(edge, 40));
+            QVERIFY2(ContrastWithWhite(outline) >= 3.0, qPrintable(outline.name()));
+        }
     }
 
     void closingEndsWithExitCodeZero()

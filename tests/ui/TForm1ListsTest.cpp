@@ -141,19 +141,19 @@ private slots:
                                         "gray", "white"}
                                  << "resistance: "
                                  << QStringList{"magenta", "blue", "green", "brown", "red", "gold", "silver"} << "gold"
-                                 << "ring 4: silver";
+                                 << "ring 4 (multiplier): silver";
         QTest::newRow("French") << 2 << "nombre d'anneau:"
                                 << "anneau 1"
                                 << QStringList{"noir", "brun", "rouge", "orange", "jaune", "vert", "bleu", "violet",
                                        "gris", "blanc"}
                                 << "résistance: "
                                 << QStringList{"violet", "bleu", "vert", "brun", "rouge", "dóre", "argent"} << "dóre"
-                                << "anneau 4: argent";
+                                << "anneau 4 (multiplicateur): argent";
         QTest::newRow("back to German") << 0 << "Anzahl Ringe:"
                                         << "Ring 1" << kGermanDigits << "Widerstand: "
                                         << QStringList{"Violett", "Blau", "Grün", "Braun", "Rot", "Gold", "Silber"}
                                         << "Gold"
-                                        << "Ring 4: Silber";
+                                        << "Ring 4 (Multiplikator): Silber";
     }
     void languageSwitch()
     {
@@ -211,9 +211,9 @@ private slots:
     {
         ui->Choose("InpAnzRinge", 0);
         ui->Type(QStringLiteral("47"));
-        QCOMPARE(ui->Resistance()->Stripe(0)->toolTip(), QStringLiteral("Ring 1: Gelb"));
-        QCOMPARE(ui->Resistance()->Stripe(3)->toolTip(), QStringLiteral("Ring 3: Schwarz"));
-        QCOMPARE(ui->Resistance()->Stripe(4)->accessibleName(), QStringLiteral("Ring 4: Violett"));
+        QCOMPARE(ui->Resistance()->Stripe(0)->toolTip(), QStringLiteral("Ring 1 (1. Ziffer): Gelb"));
+        QCOMPARE(ui->Resistance()->Stripe(3)->toolTip(), QStringLiteral("Ring 3 (Multiplikator): Schwarz"));
+        QCOMPARE(ui->Resistance()->Stripe(4)->accessibleName(), QStringLiteral("Ring 4 (Toleranz): Violett"));
     }
 
     // ---- palette ----

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cmath>
 #include <map>
 #include <memory>
 
@@ -59,6 +60,18 @@ protected:
         return false;
     }
 };
+
+// The contrast ratio of a colour against white, as WCAG defines it from relative luminance.
+double ContrastWithWhite(const QColor& colour)
+{
+    auto linear = [](double channel) {
+        channel /= 255.0;
+        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const double luminance
+        = 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
+    return 1.05 / (luminance + 0.05);
+}
 
 QRgb Rgb(TShape::Color color)
 {
@@ -201,10 +214,29 @@ private slots:
         const TShape::Color expected[] = {Yellow, Violet, Black, Brown, Gold, Red};
         for (int band = 0; band < 6; ++band) {
             QCOMPARE(resistance->Stripe(band)->BrushColor(), expected[band]);
-            QCOMPARE(resistance->Stripe(band)->PenColor(), expected[band]);
             QCOMPARE(image.pixel(StripeCentre(band)), Rgb(expected[band]));
-            QCOMPARE(image.pixel(resistance->Stripe(band)->geometry().topLeft()), Rgb(expected[band]));
         }
+    }
+
+    // Every colour of every band: the inside of the stripe is exactly the band colour, and its outline
+    // stands out from the white body (non-text contrast, at least 3 : 1), so that no ring vanishes.
+    void everyRingStandsOutFromTheBody()
+    {
+        for (int band = 0; band < 6; ++band)
+            for (int entry = 0; entry < resistance->FBandSize[static_cast<std::size_t>(band)]; ++entry) {
+                resistance->SetBandIndex(band, entry);
+                const QImage image = resistance->grab().toImage();
+                const QRect stripe = resistance->Stripe(band)->geometry();
+                const QColor colour = TShape::ToQColor(resistance->FBandColors[band][entry]);
+                const QString which = QStringLiteral("band %1 entry %2").arg(band).arg(entry);
+                for (int y = stripe.top() + 1; y < stripe.bottom(); y += 9)
+                    for (int x = stripe.left() + 1; x < stripe.right(); ++x)
+                        QVERIFY2(image.pixelColor(x, y) == colour, qPrintable(which));
+                for (QPoint edge : {stripe.topLeft(), stripe.bottomRight(), QPoint(stripe.left(), stripe.center().y()),
+                         QPoint(stripe.right(), stripe.center().y())})
+                    QVERIFY2(ContrastWithWhite(image.pixelColor(edge)) >= 3.0,
+                        qPrintable(which + QStringLiteral(": ") + image.pixelColor(edge).name()));
+            }
     }
 
     void hiddenStripesKeepTheirColours()

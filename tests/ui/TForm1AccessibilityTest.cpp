@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The window through Qt's accessibility interfaces, which serve AT-SPI on Linux and UI Automation on
+// Windows alike: names, roles, the resistor's children, and the actions of rings, swatches and menu items.
+// (The events go out only to a listening screen reader: the AT-SPI test checks those.)
+#include "FormDriver.h"
+#include "TApplication.h"
+
+#include <QAccessible>
+#include <QMenu>
+
+namespace {
+
+QAccessibleInterface* Accessible(QObject* object)
+{
+    return QAccessible::queryAccessibleInterface(object);
+}
+
+QStringList ChildNames(QAccessibleInterface* parent)
+{
+    QStringList names;
+    for (int index = 0; index < parent->childCount(); ++index)
+        names << parent->child(index)->text(QAccessible::Name);
+    return names;
+}
+
+} // namespace
+
+class TForm1AccessibilityTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FormDriver> ui;
+
+    QAccessibleInterface* Ring(int band) const { return Accessible(ui->Resistance()->Stripe(band)); }
+    QAccessibleActionInterface* Actions(QAccessibleInterface* accessible) const
+    {
+        return accessible->actionInterface();
+    }
+
+private slots:
+    void init()
+    {
+        ui = std::make_unique<FormDriver>();
+        QVERIFY2(ui->WaitUntilActive(), "the window did not become active");
+    }
+    void cleanup() { ui.reset(); }
+
+    void windowValueBoxAndListsAreNamed_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("names"); // value box, then the lists by tab order
+        QTest::newRow("German") << 0
+                                << QStringList{"Wert", "Toleranz", "Temperaturkoeffizient", "Ring", "Farbe des Rings",
+                                       "Anzahl Ringe", "Sprache"};
+        QTest::newRow("English") << 1
+                                 << QStringList{"Value", "Tolerance", "Temperature coefficient", "Ring",
+                                        "Colour of the ring", "Number of rings", "Language"};
+        QTest::newRow("French") << 2
+                                << QStringList{"Valeur", "Tolérance", "Coefficient de température", "Anneau",
+                                       "Couleur de l’anneau", "Nombre d’anneaux", "Langue"};
+    }
+    void windowValueBoxAndListsAreNamed()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, names);
+        ui->Choose("InpLanguage", language);
+        QCOMPARE(Accessible(ui->form.get())->role(), QAccessible::Window);
+        QCOMPARE(Accessible(ui->form.get())->text(QAccessible::Name), QStringLiteral("Zintabel"));
+        const char* controls[]
+            = {"InpValue", "InpToleranz", "InpTempKoeff", "InpRing", "InpColor", "InpAnzRinge", "InpLanguage"};
+        for (int index = 0; index < 7; ++index)
+            QCOMPARE(ui->Child<QWidget>(controls[index])->accessibleName(), names[index]);
+        // Where Qt names a list by its entry (Linux), its label names it: a buddy, hidden but for the ring count.
+        for (const char* list : {"InpToleranz", "InpTempKoeff", "InpRing", "InpColor", "InpLanguage"}) {
+            const auto* label = ui->form->findChild<QLabel*>(QStringLiteral("NameOf") + QString::fromLatin1(list));
+            QVERIFY(label);
+            QCOMPARE(label->buddy(), ui->List(list));
+            QCOMPARE(label->text(), ui->List(list)->accessibleName());
+            QVERIFY(!label->isVisible());
+        }
+        QCOMPARE(ui->Child<QLabel>("LbAnzRinge")->buddy(), ui->List("InpAnzRinge"));
+    }
+
+    void readoutAndValueBoxDescribeTheValue()
+    {
+        ui->Type(Local("4,7k"));
+        const auto* readout = ui->Child<QLabel>("OutValues");
+        QVERIFY(readout->accessibleDescription().startsWith(QStringLiteral("Toleranzbereich: ")));
+        QCOMPARE(readout->accessibleDescription(), readout->toolTip());
+        QCOMPARE(ui->ValueBox()->accessibleDescription(), readout->toolTip());
+    }
+
+    // A group of the visible rings, left to right, and the button that turns it round.
+    void resistorGroupsItsVisibleRings()
+    {
+        QAccessibleInterface* resistor = Accessible(ui->Resistance());
+        QCOMPARE(resistor->role(), QAccessible::Grouping);
+        ui->Choose("InpAnzRinge", 0);
+        QCOMPARE(resistor->text(QAccessible::Name), QStringLiteral("Widerstand, 4 Ringe"));
+        QCOMPARE(ChildNames(resistor),
+            (QStringList{"Ring 1 (1. Ziffer): Schwarz", "Ring 2 (2. Ziffer): Schwarz", "Ring 3 (Multiplikator): Silber",
+                "Ring 4 (Toleranz): Violett", "Umdrehen"}));
+        for (int index = 0; index < resistor->childCount(); ++index) {
+            QCOMPARE(resistor->indexOfChild(resistor->child(index)), index);
+            QCOMPARE(resistor->child(index)->parent()->object(), ui->Resistance());
+        }
+        QCOMPARE(resistor->indexOfChild(Ring(2)), -1); // hidden
+    }
+
+    void ringActionsStepOpenAndSet()
+    {
+        QAccessibleInterface* ring = Ring(0);
+        QCOMPARE(ring->role(), QAccessible::ComboBox);
+        QCOMPARE(ring->text(QAccessible::Value), QStringLiteral("Schwarz"));
+
+        Actions(ring)->doAction(QAccessibleActionInterface::pressAction()); // what a left click does
+        QCOMPARE(ui->Resistance()->GetBandIndex(0), 1);
+        QCOMPARE(ring->text(QAccessible::Name), QStringLiteral("Ring 1 (1. Ziffer): Braun"));
+
+        Actions(ring)->doAction(QStringLiteral("Violett"));
+        QCOMPARE(ui->Resistance()->GetBandIndex(0), 7);
+        ring->setText(QAccessible::Value, QStringLiteral("Rot")); // as UI Automation sets a value
+        QCOMPARE(ui->Resistance()->GetBandIndex(0), 2);
+        ring->setText(QAccessible::Value, QStringLiteral("Gold")); // no digit: nothing changes
+        QCOMPARE(ui->Resistance()->GetBandIndex(0), 2);
+        QCOMPARE(ui->Readout(), Local("Widerstand: 2 Ohm +- 0,1%  15 ppm"));
+
+        // Opening the menu returns at once, with the menu open.
+        Actions(ring)->doAction(QAccessibleActionInterface::showMenuAction());
+        QCOMPARE(QApplication::activePopupWidget(), ui->Resistance()->Stripe(0)->PopupMenu());
+        QApplication::activePopupWidget()->close();
+    }
+
+    void swatchIsAButtonThatColoursTheChosenRing()
+    {
+        ui->Choose("InpRing", 4); // the tolerance
+        QAccessibleInterface* red = Accessible(ui->form->findChildren<TMyShape*>(Qt::FindDirectChildrenOnly)[2]);
+        QCOMPARE(red->role(), QAccessible::Button);
+        QCOMPARE(red->text(QAccessible::Name), QStringLiteral("Rot"));
+        Actions(red)->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(ui->Resistance()->GetBandIndex(4), 4); // red, 2 %
+        QVERIFY(!ui->form->IsSwatchPressed());
+    }
+
+    // The menu shows no check mark, but its current colour is checked for assistive technology.
+    void menuItemsMarkTheCurrentColour()
+    {
+        QMenu* menu = ui->Resistance()->Stripe(3)->PopupMenu();
+        QCOMPARE(Accessible(menu)->text(QAccessible::Name), QStringLiteral("Ring 4 (Multiplikator)"));
+        QAccessibleInterface* menuAccessible = Accessible(menu);
+        QCOMPARE(menuAccessible->childCount(), 10);
+        for (int entry = 0; entry < 10; ++entry) {
+            QAccessibleInterface* item = menuAccessible->child(entry);
+            QCOMPARE(item->role(), QAccessible::MenuItem);
+            QCOMPARE(item->state().checked, entry == 0); // silver
+            QCOMPARE(menuAccessible->indexOfChild(item), entry);
+            QVERIFY(!menu->actions()[entry]->isCheckable()); // nothing shows
+        }
+        menu->popup(QPoint(0, 0));
+        Actions(menuAccessible->child(4))->doAction(QAccessibleActionInterface::pressAction()); // red
+        QCOMPARE(ui->Resistance()->GetBandIndex(3), 4);
+        QVERIFY(!menu->isVisible());
+        QVERIFY(menuAccessible->child(4)->state().checked);
+        QVERIFY(!menuAccessible->child(0)->state().checked);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication application(argc, argv);
+    TForm1AccessibilityTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "TForm1AccessibilityTest.moc"
