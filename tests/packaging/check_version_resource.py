@@ -2,10 +2,12 @@
 # SPDX-FileCopyrightText: 2026 Zintabel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the version record of the Windows program field by field, and its icon: either the resource
-script compiled with mingw-w64's windres, or the resources of the built exe (read with pefile).
+script compiled with mingw-w64's windres, or the resources of the built exe (read with pefile), or those
+of the installer, whose record follows the program's.
 
 Usage: check_version_resource.py WINDRES RC_FILE COMPANY
        check_version_resource.py --exe ZINTABEL_EXE COMPANY
+       check_version_resource.py --setup SETUP_EXE COMPANY
 """
 import struct
 import subprocess
@@ -88,7 +90,8 @@ def parse_block(data, at):
 
 
 def main():
-    if sys.argv[1] == "--exe":
+    setup = sys.argv[1] == "--setup"
+    if sys.argv[1] in ("--exe", "--setup"):
         found, company = list(resources_of_exe(sys.argv[2])), sys.argv[3]
     else:
         windres, rc, company = sys.argv[1], sys.argv[2], sys.argv[3]
@@ -118,22 +121,32 @@ def main():
 
     blocks = {child[0]: child for child in children}
     tables = blocks["StringFileInfo"][2]
-    expect("string tables", [table[0] for table in tables], ["040704E4"])
+    expect("string tables", [table[0].upper() for table in tables], ["040704E4"])
     strings = {entry[0]: entry[1].decode("utf-16-le").rstrip("\0") for entry in tables[0][2]}
-    expect("strings", strings, {
-        "CompanyName": company,
-        "FileDescription": "Zintabel f\u00fcr Widerst\u00e4nde",
-        "FileVersion": "1.0.0.6",
-        "InternalName": "Zintabel",
-        "LegalCopyright": "",
-        "LegalTrademarks": "",
-        "OriginalFilename": "",
-        "ProductName": "",
-        "ProductVersion": "1.0.0.0",
-        "Comments": "",
-    })
-    description = [entry[1] for entry in tables[0][2] if entry[0] == "FileDescription"][0]
-    expect("the u-umlaut as stored", description[20:22], b"\xfc\x00")
+    if setup:
+        expect("strings", strings, {
+            "CompanyName": company,
+            "FileDescription": "Zintabel f\u00fcr Widerst\u00e4nde \u2013 Installation",
+            "FileVersion": "1.0.0.6",
+            "InternalName": "Zintabel",
+            "LegalCopyright": "",
+            "ProductVersion": "1.0.0.0",
+        })
+    else:
+        expect("strings", strings, {
+            "CompanyName": company,
+            "FileDescription": "Zintabel f\u00fcr Widerst\u00e4nde",
+            "FileVersion": "1.0.0.6",
+            "InternalName": "Zintabel",
+            "LegalCopyright": "",
+            "LegalTrademarks": "",
+            "OriginalFilename": "",
+            "ProductName": "",
+            "ProductVersion": "1.0.0.0",
+            "Comments": "",
+        })
+        description = [entry[1] for entry in tables[0][2] if entry[0] == "FileDescription"][0]
+        expect("the u-umlaut as stored", description[20:22], b"\xfc\x00")
     translation = blocks["VarFileInfo"][2][0]
     expect("translation", (translation[0], struct.unpack("<HH", translation[1])), ("Translation", (0x0407, 1252)))
 

@@ -76,8 +76,12 @@ def windows_named_zintabel():
     return found.stdout.split()
 
 
-def eventually(read, wanted, seconds=10):
-    """What `read` gives once it gives `wanted`, or its last answer after `seconds`."""
+PATIENCE = 30  # seconds a state may take to appear, on a loaded machine
+
+
+def eventually(read, wanted, seconds=PATIENCE):
+    """What `read` gives once it gives `wanted`, or its last answer after `seconds`: the test then fails
+    showing what it saw."""
     deadline = time.monotonic() + seconds
     while True:
         value = read()
@@ -95,9 +99,20 @@ class Program:
         # A session of its own, so that closing it ends Wine's process of the program too, not only the
         # script that started it.
         self.process = subprocess.Popen([WINE_RUN, EXE], env=environment, start_new_session=True)
-        self.window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Zintabel$").splitlines()[0]
-        xdotool("windowfocus", "--sync", self.window)
-        time.sleep(0.5)  # the first paint
+        deadline = time.monotonic() + PATIENCE
+        while not (windows := windows_named_zintabel()):
+            if time.monotonic() > deadline:
+                raise AssertionError(f"no window named Zintabel appeared in {PATIENCE} s")
+            time.sleep(0.1)
+        self.window = windows[0]
+        xdotool("windowfocus", self.window)
+        focus = eventually(lambda: xdotool("getwindowfocus"), self.window)
+        if focus != self.window:
+            raise AssertionError(f"the window {self.window} did not get the focus, {focus} has it")
+        # The whole window is painted in one pass: its last swatch shows that pass has reached the screen.
+        painted = eventually(lambda: self.pixel(*swatch_centre(11)), SILVER)
+        if painted != SILVER:
+            raise AssertionError(f"the window was never painted: its silver swatch shows {painted}")
 
     def close(self):
         if self.process.poll() is None:
@@ -122,19 +137,28 @@ class Program:
         xdotool("type", "--delay", 50, text)
 
     def drag(self, start, end):
-        """Presses on `start`, moves in small steps to `end` and releases there."""
+        """Presses on `start`, moves in small steps to `end` and releases there. The program takes the
+        steps in order, whenever it gets to them."""
         (x0, y0), (x1, y1) = self.on_screen(*start), self.on_screen(*end)
         xdotool("mousemove", x0, y0, "mousedown", 1)
         for step in range(1, 11):
             xdotool("mousemove", x0 + (x1 - x0) * step // 10, y0 + (y1 - y0) * step // 10)
-            time.sleep(0.05)
-        time.sleep(0.2)
         xdotool("mouseup", 1)
 
     def keys(self, *keys):
-        for key in keys:
-            xdotool("key", key)
-            time.sleep(0.05)
+        xdotool("key", *keys)
+
+    def area(self, x, y):
+        """A few pixels to the lower right of a point, where a menu or a list opens."""
+        return [self.pixel(x + dx, y + dy) for dx in (10, 30, 50) for dy in (10, 30, 50)]
+
+    def wait_for_popup(self, x, y, before):
+        """Until something has opened over the area to the lower right of (x, y)."""
+        deadline = time.monotonic() + PATIENCE
+        while self.area(x, y) == before:
+            if time.monotonic() > deadline:
+                raise AssertionError(f"nothing opened at {x}, {y} in {PATIENCE} s")
+            time.sleep(0.1)
 
     def pixel(self, x, y):
         return SCREEN.pixel(*self.on_screen(x, y))
@@ -183,9 +207,11 @@ class WineEndToEnd(unittest.TestCase):
 
     def test_ring_menu_chooses_an_entry(self):
         program = self.start()
-        program.click(*stripe_point(SIX_RING_LEFTS[0]), button=3)
-        time.sleep(0.5)
-        self.assertEqual(program.stripe(SIX_RING_LEFTS[0]), BLACK)  # a right click does not step
+        ring = stripe_point(SIX_RING_LEFTS[0])
+        before = program.area(*ring)
+        program.click(*ring, button=3)
+        program.wait_for_popup(*ring, before)
+        self.assertEqual(program.stripe(SIX_RING_LEFTS[0]), BLACK)  # the press came before the menu: no step
         program.keys("Down", "Down", "Down", "Down", "Return")  # the fourth item: orange
         self.assertEqual(eventually(lambda: program.stripe(SIX_RING_LEFTS[0]), ORANGE), ORANGE)
 
@@ -194,24 +220,34 @@ class WineEndToEnd(unittest.TestCase):
         program.drag(swatch_centre(10), stripe_point(SIX_RING_LEFTS[3]))  # gold onto the multiplier
         self.assertEqual(eventually(lambda: program.stripe(SIX_RING_LEFTS[3]), GOLD), GOLD)
         program.drag(swatch_centre(10), stripe_point(SIX_RING_LEFTS[0]))  # gold onto a digit: refused
-        time.sleep(0.5)
+        program.click(*stripe_point(SIX_RING_LEFTS[1]))  # handled after the drop, so once it shows, so would that
+        self.assertEqual(eventually(lambda: program.stripe(SIX_RING_LEFTS[1]), BROWN), BROWN)
         self.assertEqual(program.stripe(SIX_RING_LEFTS[0]), BLACK)
         program.drag(swatch_centre(6), stripe_point(SIX_RING_LEFTS[0]))  # blue onto a digit
         self.assertEqual(eventually(lambda: program.stripe(SIX_RING_LEFTS[0]), BLUE), BLUE)
 
     def test_list_entry_sets_four_rings(self):
         program = self.start()
+        before = program.area(*RING_COUNT_LIST)
         program.click(*RING_COUNT_LIST)
-        time.sleep(0.5)
+        program.wait_for_popup(*RING_COUNT_LIST, before)
         program.keys("Up", "Up", "Return")
         self.assertEqual(eventually(lambda: program.stripe(76), WHITE), WHITE)  # no third digit
         self.assertEqual(program.stripes([50, 70, 90, 110]), [BLACK, BLACK, SILVER, VIOLET])
+
+    def test_ctrl_r_turns_the_resistor_round(self):
+        program = self.start()
+        program.type("120")  # brown red black black violet orange
+        self.assertEqual(eventually(lambda: program.stripe(SIX_RING_LEFTS[1]), RED), RED)
+        program.keys("ctrl+r")
+        wanted = [ORANGE, VIOLET, BLACK, BLACK, RED, BROWN]
+        self.assertEqual(eventually(lambda: program.stripes(SIX_RING_LEFTS), wanted), wanted)
 
     def test_alt_f4_closes_with_exit_code_zero(self):
         program = self.start()
         program.type("47")
         program.keys("alt+F4")
-        self.assertEqual(program.process.wait(timeout=30), 0)
+        self.assertEqual(program.process.wait(timeout=PATIENCE), 0)
 
 
 if __name__ == "__main__":
