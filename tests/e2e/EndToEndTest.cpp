@@ -3,6 +3,8 @@
 
 // The real program in a real X server: input comes from xdotool as from a person, and what the program
 // shows is read from the screen's pixels.
+#include "ContrastRatio.h"
+
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QImage>
@@ -239,18 +241,6 @@ const QPoint kRingCountList{136, 18};
 const QPoint kLanguageList{250, 18};
 const QPoint kRingList{88, 162};
 const QPoint kTurnButtonCentre = kResistorAt + QPoint(280, 60);
-
-// The contrast ratio of a colour against white, as WCAG defines it from relative luminance.
-double ContrastWithWhite(const QColor& colour)
-{
-    auto linear = [](double channel) {
-        channel /= 255.0;
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    const double luminance
-        = 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
-    return 1.05 / (luminance + 0.05);
-}
 
 QPoint SwatchCentre(int index)
 {

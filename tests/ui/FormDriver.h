@@ -84,6 +84,22 @@ public:
     std::unique_ptr<TForm1> form;
 };
 
+/// A test of the window: each test function gets a new window, shown and active.
+class FormTestCase : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<FormDriver> ui;
+
+private slots:
+    void init()
+    {
+        ui = std::make_unique<FormDriver>();
+        QVERIFY2(ui->WaitUntilActive(), "the window did not become active");
+    }
+    void cleanup() { ui.reset(); }
+};
+
 /// Closes every modal box that opens while it lives, remembering what each said.
 class ModalBoxCloser : public QObject {
 public:

@@ -27,10 +27,8 @@ QStringList ChildNames(QAccessibleInterface* parent)
 
 } // namespace
 
-class TForm1AccessibilityTest : public QObject {
+class TForm1AccessibilityTest : public FormTestCase {
     Q_OBJECT
-
-    std::unique_ptr<FormDriver> ui;
 
     QAccessibleInterface* Ring(int band) const { return Accessible(ui->Resistance()->Stripe(band)); }
     QAccessibleActionInterface* Actions(QAccessibleInterface* accessible) const
@@ -39,13 +37,6 @@ class TForm1AccessibilityTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        ui = std::make_unique<FormDriver>();
-        QVERIFY2(ui->WaitUntilActive(), "the window did not become active");
-    }
-    void cleanup() { ui.reset(); }
-
     void windowValueBoxAndListsAreNamed_data()
     {
         QTest::addColumn<int>("language");

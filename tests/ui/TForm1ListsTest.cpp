@@ -29,10 +29,8 @@ enum Swatch { Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, Whit
 
 } // namespace
 
-class TForm1ListsTest : public QObject {
+class TForm1ListsTest : public FormTestCase {
     Q_OBJECT
-
-    std::unique_ptr<FormDriver> ui;
 
     TMyShape* SwatchOf(int index) const
     {
@@ -40,13 +38,6 @@ class TForm1ListsTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        ui = std::make_unique<FormDriver>();
-        QVERIFY2(ui->WaitUntilActive(), "the window did not become active");
-    }
-    void cleanup() { ui.reset(); }
-
     // ---- ring count, ring and colour ----
 
     void sixToFourRings()

@@ -17,10 +17,8 @@ QColor FaceOf(QWidget* button)
 
 } // namespace
 
-class TForm1OtherEndTest : public QObject {
+class TForm1OtherEndTest : public FormTestCase {
     Q_OBJECT
-
-    std::unique_ptr<FormDriver> ui;
 
     TTurnButton* Button() const { return ui->Resistance()->TurnButton(); }
 
@@ -40,13 +38,6 @@ class TForm1OtherEndTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        ui = std::make_unique<FormDriver>();
-        QVERIFY2(ui->WaitUntilActive(), "the window did not become active");
-    }
-    void cleanup() { ui.reset(); }
-
     // ---- Ctrl+R and the button ----
 
     void ctrlRTurnsRoundAndBack_data()

@@ -6,10 +6,8 @@
 #include "FormDriver.h"
 #include "TApplication.h"
 
-class TForm1StandardValuesTest : public QObject {
+class TForm1StandardValuesTest : public FormTestCase {
     Q_OBJECT
-
-    std::unique_ptr<FormDriver> ui;
 
     // The first two lines of a tooltip; the third names the other end.
     static QString RangeAndSeries(const QWidget* widget) { return widget->toolTip().section(u'\n', 0, 1); }
@@ -23,13 +21,6 @@ class TForm1StandardValuesTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        ui = std::make_unique<FormDriver>();
-        QVERIFY2(ui->WaitUntilActive(), "the window did not become active");
-    }
-    void cleanup() { ui.reset(); }
-
     void upAndDownStepThroughTheSeries_data()
     {
         QTest::addColumn<int>("countEntry"); // 4, 5 or 6 rings

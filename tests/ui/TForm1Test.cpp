@@ -10,19 +10,10 @@
 
 #include <cfloat>
 
-class TForm1Test : public QObject {
+class TForm1Test : public FormTestCase {
     Q_OBJECT
 
-    std::unique_ptr<FormDriver> ui;
-
 private slots:
-    void init()
-    {
-        ui = std::make_unique<FormDriver>();
-        QVERIFY2(ui->WaitUntilActive(), "the window did not become active");
-    }
-    void cleanup() { ui.reset(); }
-
     // ---- start-up ----
 
     void startUpShowsTheStartState()

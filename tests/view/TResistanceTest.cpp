@@ -3,6 +3,8 @@
 
 #include "TResistance.h"
 
+#include "ContrastRatio.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -60,18 +62,6 @@ protected:
         return false;
     }
 };
-
-// The contrast ratio of a colour against white, as WCAG defines it from relative luminance.
-double ContrastWithWhite(const QColor& colour)
-{
-    auto linear = [](double channel) {
-        channel /= 255.0;
-        return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
-    };
-    const double luminance
-        = 0.2126 * linear(colour.red()) + 0.7152 * linear(colour.green()) + 0.0722 * linear(colour.blue());
-    return 1.05 / (luminance + 0.05);
-}
 
 QRgb Rgb(TShape::Color color)
 {
