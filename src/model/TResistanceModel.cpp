@@ -356,8 +356,10 @@ std::optional<TResistanceModel::BandEntries> TResistanceModel::EntriesFromOtherE
             return std::nullopt;
         entries[band] = entry;
     }
+    // No code starts with a zero. The rings that land on the first digit, tolerance or coefficient, hold
+    // no black in this catalogue; the rule stands for the code, not for a case that occurs.
     if (kEntryColor[0][entries[0]] == Black)
-        return std::nullopt; // no code starts with a zero
+        return std::nullopt;
     return entries;
 }
 
