@@ -4,6 +4,9 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QPixmap>
+
+#include <array>
 
 /// The small button on the resistor that turns it round, so that the rings are read from the other end.
 /// Disabled when that gives no code, in a warning colour when the rings are probably read from the wrong
@@ -24,4 +27,5 @@ protected:
 
 private:
     bool FWarning = false;
+    std::array<QPixmap, 5> FImages; // each look, drawn once
 };
