@@ -32,6 +32,9 @@ BrandingText "Zintabel ${VERSION}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_LANGDLL_ALLLANGUAGES
+# Asked before any language is chosen, so in all three.
+!define MUI_LANGDLL_WINDOWTITLE "Zintabel"
+!define MUI_LANGDLL_INFO "Sprache wählen / Choose a language / Choisir la langue"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\zintabel.exe"
 
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
