@@ -269,8 +269,6 @@ void TForm1::DescribeValue()
         turnButton->setToolTip(otherEnd);
         turnButton->setAccessibleDescription(otherEnd);
     }
-    if (turnButton->accessibleName() != TurnRoundName(Language()))
-        turnButton->setAccessibleName(TurnRoundName(Language()));
 }
 
 void TForm1::TurnRoundKey()
@@ -402,6 +400,7 @@ void TForm1::NameControls()
     const ControlNames& names = ControlNamesIn(Language());
     InpValue->setAccessibleName(names.value);
     InpAnzRinge->setAccessibleName(names.ringCount);
+    FResistance->TurnButton()->setAccessibleName(TurnRoundName(Language()));
     const QString listNames[] = {names.language, names.ring, names.colour, names.tolerance, names.tempCoeff};
     for (std::size_t index = 0; index < FNameLabels.size(); ++index) {
         FNameLabels[index]->setText(listNames[index]);

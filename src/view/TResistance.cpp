@@ -63,6 +63,14 @@ constexpr QColor kWhite{255, 255, 255};
 constexpr QColor kLime{0, 255, 0};
 constexpr QColor kBlue{0, 0, 255};
 
+// The outline of a stripe is its band colour at half the brightness: at least 3.9 : 1 against the white
+// body for every colour, white included, so that no ring vanishes; the inside stays exactly the band colour.
+TShape::Color OutlineOf(TShape::Color color)
+{
+    const auto half = [color](int shift) { return ((color >> shift) & 0xFFU) / 2 << shift; };
+    return half(0) | half(8) | half(16);
+}
+
 // A line of whole pixels from `from` up to, not including, `to`, centred on row `y`.
 QLineF HorizontalLine(int from, int to, int y)
 {
@@ -142,14 +150,6 @@ int TResistance::BandOf(const QObject* stripe) const
 }
 
 // ---- the model's requests ----
-
-// The outline is the band colour at half its brightness: at least 3.9 : 1 against the white body for
-// every colour, white included, so that no ring vanishes; the inside stays exactly the band colour.
-TShape::Color TResistance::OutlineOf(Color color)
-{
-    const auto half = [color](int shift) { return ((color >> shift) & 0xFFU) / 2 << shift; };
-    return half(0) | half(8) | half(16);
-}
 
 void TResistance::ColorStripe(std::int32_t band, Color color)
 {

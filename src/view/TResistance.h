@@ -32,8 +32,6 @@ public:
     TMyShape* Stripe(int band) const { return FBands[band]; }
     /// The band a stripe shows, or -1 for a shape that is none of the stripes.
     int BandOf(const QObject* stripe) const;
-    /// The colour of a stripe's outline for a band colour.
-    static Color OutlineOf(Color color);
     /// The button that turns the resistor round (`TurnRound`).
     TTurnButton* TurnButton() const { return FTurnButton; }
 

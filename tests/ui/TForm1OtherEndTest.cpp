@@ -6,8 +6,6 @@
 #include "FormDriver.h"
 #include "TApplication.h"
 
-#include <QPainter>
-
 namespace {
 
 QColor FaceOf(QWidget* button)
@@ -182,31 +180,32 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<int>("countEntry");
         QTest::addColumn<int>("tolerance");
+        QTest::addColumn<int>("coefficient"); // entry of the coefficient list, chosen while it shows
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("line");
         QTest::newRow("German, this end is standard")
-            << 0 << 1 << 3 << "10k"
+            << 0 << 1 << 3 << 0 << "10k"
             << "Andersherum gelesen: 120 Ohm +- 1% – diese Seite ergibt den Normwert";
         QTest::newRow("English, the wrong end")
-            << 1 << 1 << 3 << "120"
+            << 1 << 1 << 3 << 0 << "120"
             << "Read from the other end: 10 kOhm +- 1% – probably read from the wrong end";
         QTest::newRow("French, both standard")
-            << 2 << 0 << 3 << "1k"
+            << 2 << 0 << 3 << 0 << "1k"
             << "Lu depuis l’autre bout : 12 Ohm +- 1% – les deux sont normalisées : l’écart plus large avant "
                "l’anneau de tolérance, ou un multimètre, tranche";
         QTest::newRow("English, separator in value and tolerance")
-            << 1 << 1 << 3 << "61M"
+            << 1 << 1 << 3 << 0 << "61M"
             << "Read from the other end: 1,5 kOhm +- 0,25% – probably read from the wrong end";
         QTest::newRow("French, six rings with the coefficient")
-            << 2 << 2 << 4 << "1,27k"
+            << 2 << 2 << 4 << 1 << "1,27k"
             << "Lu depuis l’autre bout : 4210 MOhm +- 2%  100 ppm – ce sens donne la valeur normalisée";
-        QTest::newRow("German, neither") << 0 << 1 << 2 << "7,6k"
+        QTest::newRow("German, neither") << 0 << 1 << 2 << 0 << "7,6k"
                                          << "Andersherum gelesen: 510 MOhm +- 0,1% – keines ist ein Normwert";
-        QTest::newRow("German, no code") << 0 << 2 << 0 << "0"
+        QTest::newRow("German, no code") << 0 << 2 << 0 << 0 << "0"
                                          << "Andersherum gelesen: kein Farbcode – nur diese Lesart ist möglich";
-        QTest::newRow("English, no code") << 1 << 0 << 6 << "47"
+        QTest::newRow("English, no code") << 1 << 0 << 6 << 0 << "47"
                                           << "Read from the other end: no colour code – this is the only reading";
-        QTest::newRow("French, no code") << 2 << 0 << 5 << "47"
+        QTest::newRow("French, no code") << 2 << 0 << 5 << 0 << "47"
                                          << "Lu depuis l’autre bout : aucun code de couleurs – c’est la seule lecture";
     }
     void tooltipNamesTheOtherEnd()
@@ -214,14 +213,14 @@ private slots:
         QFETCH(int, language);
         QFETCH(int, countEntry);
         QFETCH(int, tolerance);
+        QFETCH(int, coefficient);
         QFETCH(QString, typed);
         QFETCH(QString, line);
         // Numbers stand before the dash, in the regional separator; the verdict is prose with commas.
         const QString dash = QStringLiteral(" – ");
         line = Local(line.section(dash, 0, 0)) + dash + line.section(dash, 1);
         ui->Choose("InpLanguage", language);
-        if (typed == u"1,27k")
-            ui->Choose("InpTempKoeff", 1); // yellow, 25 ppm
+        ui->Choose("InpTempKoeff", coefficient);
         Set(countEntry, tolerance, typed);
         QCOMPARE(ui->Child<QLabel>("OutValues")->toolTip().section(u'\n', 2), line);
         QCOMPARE(ui->ValueBox()->toolTip().section(u'\n', 2), line);
