@@ -3,7 +3,7 @@
 
 // Any sequence of operations on the resistor, stepping to standard values and turning the resistor round
 // among them; after each one the state must be one the rings express.
-#include "ReadingDirection.h"
+#include "PartJudgement.h"
 #include "StandardSeries.h"
 #include "TResistanceModel.h"
 
@@ -53,6 +53,25 @@ float ValueOfEntries(const TResistanceModel& model)
     return std::stof(std::to_string(digits) + "e" + std::to_string(model.GetBandIndex(3) - 2));
 }
 
+// The verdict follows from the ranks of the two readings.
+void CheckVerdict(const PartJudgement& part, const std::optional<RingReading>& other)
+{
+    const EndVerdict verdict = part.ends.verdict;
+    Check((verdict == EndVerdict::OnlyReading) == !other);
+    if (!other)
+        return;
+    Check((verdict == EndVerdict::SameBothWays) == (other->entries == part.thisEnd.entries));
+    const bool ranked = verdict == EndVerdict::ThisEndLikelier || verdict == EndVerdict::ProbablyWrongEnd;
+    Check(part.ends.decidingFact.has_value() == ranked);
+    if (verdict == EndVerdict::ThisEndLikelier)
+        Check(part.thisEnd.rank > other->rank);
+    if (verdict == EndVerdict::ProbablyWrongEnd)
+        Check(part.thisEnd.rank < other->rank);
+    if (verdict == EndVerdict::BothStandard || verdict == EndVerdict::NeitherStandard)
+        Check(
+            part.thisEnd.rank == other->rank && part.thisEnd.rank.isStandard == (verdict == EndVerdict::BothStandard));
+}
+
 void CheckInvariants(const TResistanceModel& model)
 {
     for (int band = 0; band < TResistanceModel::kBandCount; ++band) {
@@ -76,7 +95,7 @@ void CheckInvariants(const TResistanceModel& model)
         Check(*position.below < held && IsStandardValue(position.series, *position.below, rings));
     if (position.above)
         Check(*position.above > held && IsStandardValue(position.series, *position.above, rings));
-    Check(position.isMember == IsStandardValue(position.series, held, rings));
+    Check(position.memberOf.has_value() == IsStandardValue(position.series, held, rings));
     const ToleranceRange range = HeldToleranceRange(model);
     Check(range.lowMicroOhms <= held * 10000 && held * 10000 <= range.highMicroOhms);
 
@@ -90,7 +109,7 @@ void CheckInvariants(const TResistanceModel& model)
             Check(entry >= 0 && entry < model.FBandSize[static_cast<std::size_t>(band)]);
         }
     }
-    Check((JudgeEnds(model) == EndVerdict::OnlyReading) == !other);
+    CheckVerdict(JudgePart(model), other);
 }
 
 } // namespace

@@ -118,6 +118,13 @@ ESeries SeriesForTolerance(std::int32_t toleranceEntry, std::int32_t ringCount)
     return series;
 }
 
+BuyableSeries BuyableSeriesAt(std::int32_t toleranceEntry, std::int32_t ringCount)
+{
+    constexpr std::int32_t kFivePercent = 5;
+    const ESeries own = SeriesForTolerance(toleranceEntry, ringCount);
+    return {own, toleranceEntry <= kFivePercent && own != ESeries::E24 && own != ESeries::E12};
+}
+
 bool IsStandardValue(ESeries series, Hundredths value, std::int32_t ringCount)
 {
     const int decade = DecadeOf(series, value);
@@ -149,6 +156,39 @@ std::optional<Hundredths> StandardValueBelow(ESeries series, Hundredths value, s
     return std::nullopt;
 }
 
+bool IsStandardValue(const BuyableSeries& series, Hundredths value, std::int32_t ringCount)
+{
+    return IsStandardValue(series.own, value, ringCount)
+        || (series.alsoE24 && IsStandardValue(ESeries::E24, value, ringCount));
+}
+
+std::optional<Hundredths> StandardValueAbove(const BuyableSeries& series, Hundredths value, std::int32_t ringCount)
+{
+    const std::optional<Hundredths> own = StandardValueAbove(series.own, value, ringCount);
+    if (!series.alsoE24)
+        return own;
+    const std::optional<Hundredths> e24 = StandardValueAbove(ESeries::E24, value, ringCount);
+    if (own && e24)
+        return std::min(*own, *e24);
+    return own ? own : e24;
+}
+
+std::optional<Hundredths> StandardValueBelow(const BuyableSeries& series, Hundredths value, std::int32_t ringCount)
+{
+    const std::optional<Hundredths> own = StandardValueBelow(series.own, value, ringCount);
+    if (!series.alsoE24)
+        return own;
+    return std::max(own, StandardValueBelow(ESeries::E24, value, ringCount)); // nothing is below any value
+}
+
+std::optional<ESeries> CommonestSeriesOf(Hundredths value, std::int32_t ringCount)
+{
+    for (const ESeries series : {ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96, ESeries::E192})
+        if ((RingDigits(ringCount) == 3 || SeriesDigits(series) == 2) && IsStandardValue(series, value, ringCount))
+            return series;
+    return std::nullopt;
+}
+
 Hundredths ValueOfEntries(const TResistanceModel::BandEntries& entries, std::int32_t ringCount)
 {
     const std::int32_t d1 = entries[0], d2 = entries[1], d3 = entries[2];
@@ -177,24 +217,46 @@ float OhmsOf(Hundredths value)
     return static_cast<float>(static_cast<double>(value) / 100.0);
 }
 
+namespace {
+
+StandardValuePosition Locate(Hundredths value, std::int32_t toleranceEntry, std::int32_t ringCount)
+{
+    const BuyableSeries series = BuyableSeriesAt(toleranceEntry, ringCount);
+    std::optional<ESeries> memberOf;
+    if (IsStandardValue(series.own, value, ringCount))
+        memberOf = series.own;
+    else if (series.alsoE24 && IsStandardValue(ESeries::E24, value, ringCount))
+        memberOf = ESeries::E24;
+    return {
+        series, memberOf, StandardValueBelow(series, value, ringCount), StandardValueAbove(series, value, ringCount)};
+}
+
+} // namespace
+
+StandardValuePosition LocateStandardValue(const TResistanceModel::BandEntries& entries, std::int32_t ringCount)
+{
+    return Locate(ValueOfEntries(entries, ringCount), entries[4], ringCount);
+}
+
 StandardValuePosition LocateStandardValue(const TResistanceModel& resistor)
 {
-    return LocateStandardValue(resistor, HeldHundredths(resistor));
+    return LocateStandardValue(resistor.GetBandIndices(), resistor.GetRingCount());
 }
 
 StandardValuePosition LocateStandardValue(const TResistanceModel& resistor, Hundredths value)
 {
-    const ESeries series = SeriesForTolerance(resistor.GetBandIndex(4), resistor.GetRingCount());
-    const std::int32_t rings = resistor.GetRingCount();
-    return {series, IsStandardValue(series, value, rings), StandardValueBelow(series, value, rings),
-        StandardValueAbove(series, value, rings)};
+    return Locate(value, resistor.GetBandIndex(4), resistor.GetRingCount());
 }
 
 ToleranceRange HeldToleranceRange(const TResistanceModel& resistor)
 {
+    return ToleranceRangeOf(HeldHundredths(resistor), resistor.GetBandIndex(4));
+}
+
+ToleranceRange ToleranceRangeOf(Hundredths value, std::int32_t toleranceEntry)
+{
     // Hundredths of an ohm times hundredths of a percent over 10000 gives millionths: exact, and at
     // most about 1e12 x 1e4, well inside 64 bits.
-    const std::uint64_t value = HeldHundredths(resistor);
-    const std::uint64_t tolerance = kToleranceHundredthsOfPercent[static_cast<std::size_t>(resistor.GetBandIndex(4))];
+    const std::uint64_t tolerance = kToleranceHundredthsOfPercent[static_cast<std::size_t>(toleranceEntry)];
     return {value * (10000 - tolerance), value * (10000 + tolerance)};
 }

@@ -25,6 +25,15 @@ std::string_view SeriesName(ESeries series);
 /// finer E192. Four rings hold two significant digits, so they go no finer than E24.
 ESeries SeriesForTolerance(std::int32_t toleranceEntry, std::int32_t ringCount);
 
+/// The series whose values can be bought at a tolerance: the series the tolerance is made in and, at
+/// 5 % and finer, E24 too, because makers sell their 1 %, 2 % and precision ranges in the E24 values as
+/// well (hobby kits of 1 % parts hold mostly those).
+struct BuyableSeries {
+    ESeries own;
+    bool alsoE24; ///< E24 besides the own series; never when that is E24 or E12 itself
+};
+BuyableSeries BuyableSeriesAt(std::int32_t toleranceEntry, std::int32_t ringCount);
+
 /// Resistances are exact here: whole hundredths of an ohm, as the rings express them (at most
 /// 999 x 10^9, so far inside 64 bits).
 using Hundredths = std::uint64_t;
@@ -37,15 +46,28 @@ bool IsStandardValue(ESeries series, Hundredths value, std::int32_t ringCount);
 std::optional<Hundredths> StandardValueAbove(ESeries series, Hundredths value, std::int32_t ringCount);
 std::optional<Hundredths> StandardValueBelow(ESeries series, Hundredths value, std::int32_t ringCount);
 
-/// Where the resistor's value stands in the series its tolerance and ring count imply.
+/// The same over every buyable series: a value of any of them counts, and the nearest is the nearest in
+/// any of them.
+bool IsStandardValue(const BuyableSeries& series, Hundredths value, std::int32_t ringCount);
+std::optional<Hundredths> StandardValueAbove(const BuyableSeries& series, Hundredths value, std::int32_t ringCount);
+std::optional<Hundredths> StandardValueBelow(const BuyableSeries& series, Hundredths value, std::int32_t ringCount);
+
+/// The coarsest series, E12 first, that has `value` on `ringCount` rings: how common a part of that
+/// value is. Nothing when no series has it.
+std::optional<ESeries> CommonestSeriesOf(Hundredths value, std::int32_t ringCount);
+
+/// Where a value stands among the values that can be bought at the resistor's tolerance.
 struct StandardValuePosition {
-    ESeries series;
-    bool isMember;
+    BuyableSeries series;
+    /// The series that has the value: the own one when it does, else E24; nothing when neither does.
+    std::optional<ESeries> memberOf;
     std::optional<Hundredths> below;
     std::optional<Hundredths> above;
 };
+/// Where the value of these rings stands at their own tolerance.
+StandardValuePosition LocateStandardValue(const TResistanceModel::BandEntries& entries, std::int32_t ringCount);
 StandardValuePosition LocateStandardValue(const TResistanceModel& resistor);
-/// Where `value` stands in the series the resistor's tolerance and ring count imply.
+/// Where `value` stands at the resistor's tolerance and ring count.
 StandardValuePosition LocateStandardValue(const TResistanceModel& resistor, Hundredths value);
 
 /// The value the resistor's rings express, exactly.
@@ -64,3 +86,5 @@ struct ToleranceRange {
     std::uint64_t highMicroOhms;
 };
 ToleranceRange HeldToleranceRange(const TResistanceModel& resistor);
+/// The values a tolerance entry allows around `value`, exactly.
+ToleranceRange ToleranceRangeOf(Hundredths value, std::int32_t toleranceEntry);

@@ -367,7 +367,7 @@ std::optional<TResistanceModel::BandEntries> TResistanceModel::EntriesFromOtherE
 void TResistanceModel::TurnRound()
 {
     const std::optional<BandEntries> entries = EntriesFromOtherEnd();
-    if (!entries)
+    if (!entries || *entries == FBandIndex)
         return;
     for (const std::int32_t band : RingBands(FRingCount)) {
         FBandIndex[band] = (*entries)[band];

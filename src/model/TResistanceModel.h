@@ -58,7 +58,8 @@ public:
     /// or the first digit would be black: read that way, the rings are no code.
     std::optional<BandEntries> EntriesFromOtherEnd() const;
     /// Turns the resistor round: the rings take the colours read from the other end, as if each had been
-    /// chosen, in one change. Does nothing and notifies nobody when the other end gives no code.
+    /// chosen, in one change. Does nothing and notifies nobody when the other end gives no code or the
+    /// same one.
     void TurnRound();
 
     /// The tolerance in percent and the coefficient in ppm per kelvin of an entry of band 4 or 5.

@@ -5,6 +5,7 @@
 
 #include "ControlNames.h"
 #include "ErrorDisplay.h"
+#include "PartJudgement.h"
 #include "StandardSeries.h"
 #include "TResistance.h"
 #include "Tmyshape.h"
@@ -16,6 +17,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
+#include <QToolTip>
 
 #include <cfloat>
 
@@ -120,7 +122,9 @@ void TForm1::BindHandlers()
     connect(InpAnzRinge, &QComboBox::activated, this, &TForm1::InpAnzRingeChange);
     connect(InpLanguage, &QComboBox::activated, this, &TForm1::InpLanguageChange);
     // Wherever the focus is in the window.
+    // Held down, the key would flip the resistor at the key repeat rate and leave it as it happens to be.
     auto* turnRound = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    turnRound->setAutoRepeat(false);
     connect(turnRound, &QShortcut::activated, this, &TForm1::TurnRoundKey);
 }
 
@@ -252,21 +256,24 @@ void TForm1::StepStandardValue(bool up)
         FResistance->SetValue(OhmsOf(*next));
 }
 
-// The readout and the value box also tell the tolerance range, the standard series and what the rings
-// say from the other end; the turn-round button tells the last of these.
+// The readout and the value box also tell the tolerance range, the standard values and what the rings
+// say from the other end; the turn-round button tells the last of these, after what it does.
 void TForm1::DescribeValue()
 {
-    const QString otherEnd = OtherEndDescription(*FResistance, Language(), FDecimalSeparator);
-    const QString text = StandardValueDescription(*FResistance, Language(), FDecimalSeparator) + u'\n' + otherEnd;
+    const PartJudgement part = JudgePart(*FResistance);
+    const QStringList lines = PartDescription(part, Language(), FDecimalSeparator);
+    const QFontMetrics tooltipFont(QToolTip::font());
+    const QString text = WrappedLines(lines, tooltipFont);
     if (OutValues->toolTip() != text) {
         for (QWidget* described : {static_cast<QWidget*>(OutValues), static_cast<QWidget*>(InpValue)}) {
             described->setToolTip(text);
-            described->setAccessibleDescription(text);
+            described->setAccessibleDescription(lines.join(u'\n'));
         }
     }
+    const QString otherEnd = OtherEndDescription(part, Language(), FDecimalSeparator);
     TTurnButton* turnButton = FResistance->TurnButton();
-    if (turnButton->toolTip() != otherEnd) {
-        turnButton->setToolTip(otherEnd);
+    if (turnButton->accessibleDescription() != otherEnd) {
+        turnButton->setToolTip(WrappedLines({TurnRoundCaption(Language()), otherEnd}, tooltipFont));
         turnButton->setAccessibleDescription(otherEnd);
     }
 }

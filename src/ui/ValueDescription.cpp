@@ -3,9 +3,10 @@
 
 #include "ValueDescription.h"
 
-#include "ReadingDirection.h"
-#include "StandardSeries.h"
+#include "PartJudgement.h"
 #include "ValueText.h"
+
+#include <QFontMetrics>
 
 #include <array>
 
@@ -14,42 +15,71 @@ namespace {
 struct Texts {
     QString range;
     QString member;
-    QString nearest;
+    QString alsoE24; // %1 the value, %2 the tolerance
+    QString nearest; // %1 the series
     QString otherEnd;
     QString noOtherCode;
-    std::array<QString, 5> verdicts; // by EndVerdict
+    std::array<QString, 6> verdicts; // by EndVerdict
+    QString because; // %1 a verdict, %2 the fact that decided it
+    std::array<QString, 3> otherLacks; // by RankFact: what the other reading lacks when this one is likelier
+    std::array<QString, 3> thisLacks; // and what this one lacks when the other is
     QString turnRound;
+    QString turnRoundKey;
 };
 
+// A reading whose other end is a code too has a multiplier of black or more on both ends (gold and
+// silver cannot become digits) and a first digit that is not black, so neither lies below 0.1 ohm: out
+// of the usual range always means above 22 megaohm.
 const Texts kTexts[] = {
     {QStringLiteral("Toleranzbereich: %1 \u2026 %2"), QStringLiteral("Normwert der Reihe %1"),
-        QStringLiteral("N\u00e4chste Normwerte in %1: %2 / %3"), QStringLiteral("Andersherum gelesen: %1"),
-        QStringLiteral("Andersherum gelesen: kein Farbcode"),
-        {QStringLiteral("nur diese Lesart ist m\u00f6glich"), QStringLiteral("diese Seite ergibt den Normwert"),
+        QStringLiteral("%1: E24-Wert, auch mit %2 gefertigt"), QStringLiteral("N\u00e4chste Normwerte (%1): %2 / %3"),
+        QStringLiteral("Andersherum gelesen: %1"), QStringLiteral("Andersherum gelesen: kein Farbcode"),
+        {QStringLiteral("nur diese Lesart ist m\u00f6glich"), QStringLiteral("liest sich von beiden Enden gleich"),
+            QStringLiteral("dieses Ende ist das wahrscheinlichere"),
             QStringLiteral("wahrscheinlich vom falschen Ende gelesen"),
             QStringLiteral("beides Normwerte: der breitere Abstand vor dem Toleranzring oder ein Messger\u00e4t "
                            "entscheidet"),
             QStringLiteral("keines ist ein Normwert")},
-        QStringLiteral("Umdrehen")},
+        QStringLiteral("%1: %2"),
+        {QStringLiteral("die andere Lesart ist kein Normwert"),
+            QStringLiteral("die andere Lesart liegt \u00fcber 22 MOhm"),
+            QStringLiteral("die andere Lesart hat eine seltenere Pr\u00e4zisionstoleranz")},
+        {QStringLiteral("diese Lesart ist kein Normwert"), QStringLiteral("diese Lesart liegt \u00fcber 22 MOhm"),
+            QStringLiteral("diese Lesart hat eine seltenere Pr\u00e4zisionstoleranz")},
+        QStringLiteral("Umdrehen"), QStringLiteral("Strg+R")},
     {QStringLiteral("Tolerance range: %1 \u2026 %2"), QStringLiteral("Standard value of %1"),
-        QStringLiteral("Nearest standard values in %1: %2 / %3"), QStringLiteral("Read from the other end: %1"),
-        QStringLiteral("Read from the other end: no colour code"),
-        {QStringLiteral("this is the only reading"), QStringLiteral("this end gives the standard value"),
-            QStringLiteral("probably read from the wrong end"),
+        QStringLiteral("%1: E24 value, made at %2 too"), QStringLiteral("Nearest standard values (%1): %2 / %3"),
+        QStringLiteral("Read from the other end: %1"), QStringLiteral("Read from the other end: no colour code"),
+        {QStringLiteral("this is the only reading"), QStringLiteral("reads the same from both ends"),
+            QStringLiteral("this end is the likelier one"), QStringLiteral("probably read from the wrong end"),
             QStringLiteral("both are standard values: the wider gap before the tolerance ring, or a meter, decides"),
             QStringLiteral("neither is a standard value")},
-        QStringLiteral("Turn round")},
+        QStringLiteral("%1: %2"),
+        {QStringLiteral("the other reading is not a standard value"),
+            QStringLiteral("the other reading is above 22 MOhm"),
+            QStringLiteral("the other reading has a rarer precision tolerance")},
+        {QStringLiteral("this reading is not a standard value"), QStringLiteral("this reading is above 22 MOhm"),
+            QStringLiteral("this reading has a rarer precision tolerance")},
+        QStringLiteral("Turn round"), QStringLiteral("Ctrl+R")},
     {QStringLiteral("Plage de tol\u00e9rance : %1 \u2026 %2"),
         QStringLiteral("Valeur normalis\u00e9e de la s\u00e9rie %1"),
-        QStringLiteral("Valeurs normalis\u00e9es voisines en %1 : %2 / %3"),
+        QStringLiteral("%1 : valeur E24, fabriqu\u00e9e aussi \u00e0 %2"),
+        QStringLiteral("Valeurs normalis\u00e9es voisines (%1) : %2 / %3"),
         QStringLiteral("Lu depuis l\u2019autre bout : %1"),
         QStringLiteral("Lu depuis l\u2019autre bout : aucun code de couleurs"),
-        {QStringLiteral("c\u2019est la seule lecture"), QStringLiteral("ce sens donne la valeur normalis\u00e9e"),
-            QStringLiteral("probablement lu du mauvais bout"),
+        {QStringLiteral("c\u2019est la seule lecture"), QStringLiteral("se lit de m\u00eame depuis les deux bouts"),
+            QStringLiteral("ce bout est le plus probable"), QStringLiteral("probablement lu du mauvais bout"),
             QStringLiteral("les deux sont normalis\u00e9es : l\u2019\u00e9cart plus large avant l\u2019anneau de "
                            "tol\u00e9rance, ou un multim\u00e8tre, tranche"),
             QStringLiteral("aucune n\u2019est une valeur normalis\u00e9e")},
-        QStringLiteral("Retourner")},
+        QStringLiteral("%1 : %2"),
+        {QStringLiteral("l\u2019autre lecture n\u2019est pas une valeur normalis\u00e9e"),
+            QStringLiteral("l\u2019autre lecture d\u00e9passe 22 MOhm"),
+            QStringLiteral("l\u2019autre lecture a une tol\u00e9rance de pr\u00e9cision plus rare")},
+        {QStringLiteral("cette lecture n\u2019est pas une valeur normalis\u00e9e"),
+            QStringLiteral("cette lecture d\u00e9passe 22 MOhm"),
+            QStringLiteral("cette lecture a une tol\u00e9rance de pr\u00e9cision plus rare")},
+        QStringLiteral("Retourner"), QStringLiteral("Ctrl+R")},
 };
 
 const Texts& TextsFor(int language)
@@ -87,6 +117,11 @@ QString StandardValueText(std::optional<Hundredths> value, QChar separator)
     return value ? OhmsText(*value, separator) : QStringLiteral("\u2013");
 }
 
+QString ToleranceText(float tolerance, QChar separator)
+{
+    return FormatTwoDecimals(tolerance, separator) + u'%';
+}
+
 // The bound exactly, in the unit of the value: it has at most six decimals there (a value with two,
 // times one plus or minus a tolerance with four), so nothing is rounded, not even below one ohm.
 QString RangeBoundText(std::uint64_t microOhms, const Unit& unit, QChar separator)
@@ -94,44 +129,106 @@ QString RangeBoundText(std::uint64_t microOhms, const Unit& unit, QChar separato
     return FormatFixedPoint(microOhms, unit.microOhmDigits, separator);
 }
 
+QString RangeLine(const RingReading& reading, const Texts& texts, QChar separator)
+{
+    const Unit unit = UnitFor(reading.value);
+    const ToleranceRange range = ToleranceRangeOf(reading.value, reading.entries[4]);
+    return texts.range.arg(RangeBoundText(range.lowMicroOhms, unit, separator),
+        RangeBoundText(range.highMicroOhms, unit, separator) + unit.text + QStringLiteral("Ohm"));
+}
+
+QString SeriesNames(const BuyableSeries& series)
+{
+    QString names = QString::fromLatin1(SeriesName(series.own));
+    if (series.alsoE24)
+        names += QStringLiteral(", ") + QString::fromLatin1(SeriesName(ESeries::E24));
+    return names;
+}
+
+// A value of the tolerance's own series is simply standard; one that only E24 has is named as such, so
+// that nobody takes a 220 ohm 1 % part for a misreading.
+QString StandardLine(const PartJudgement& part, const Texts& texts, QChar separator)
+{
+    const StandardValuePosition& position = part.standard;
+    if (position.memberOf == position.series.own)
+        return texts.member.arg(QString::fromLatin1(SeriesName(position.series.own)));
+    if (position.memberOf)
+        return texts.alsoE24.arg(
+            OhmsText(part.thisEnd.value, separator), ToleranceText(part.thisEnd.tolerance, separator));
+    return texts.nearest.arg(SeriesNames(position.series), StandardValueText(position.below, separator),
+        StandardValueText(position.above, separator));
+}
+
 // As the readout writes it: value, tolerance and, with six rings, the coefficient.
 QString ReadingText(const RingReading& reading, QChar separator)
 {
-    QString text = OhmsText(reading.value, separator) + QStringLiteral(" +- ")
-        + FormatTwoDecimals(reading.tolerance, separator) + u'%';
+    QString text
+        = OhmsText(reading.value, separator) + QStringLiteral(" +- ") + ToleranceText(reading.tolerance, separator);
     if (reading.ringCount == 6)
         text += QStringLiteral("  %1 ppm").arg(reading.tempCoeff);
     return text;
 }
 
-} // namespace
-
-QString StandardValueDescription(const TResistanceModel& resistor, int language, QChar separator)
+QString VerdictText(const EndJudgement& ends, const Texts& texts)
 {
-    const Texts& texts = TextsFor(language);
-    const Unit unit = UnitFor(HeldHundredths(resistor));
-    const ToleranceRange range = HeldToleranceRange(resistor);
-    const StandardValuePosition position = LocateStandardValue(resistor);
-    const QString series = QString::fromLatin1(SeriesName(position.series));
-    return texts.range.arg(RangeBoundText(range.lowMicroOhms, unit, separator),
-               RangeBoundText(range.highMicroOhms, unit, separator) + unit.text + QStringLiteral("Ohm"))
-        + u'\n'
-        + (position.isMember ? texts.member.arg(series)
-                             : texts.nearest.arg(series, StandardValueText(position.below, separator),
-                                 StandardValueText(position.above, separator)));
+    const QString verdict = texts.verdicts[static_cast<std::size_t>(ends.verdict)];
+    if (!ends.decidingFact)
+        return verdict;
+    const auto fact = static_cast<std::size_t>(*ends.decidingFact);
+    return texts.because.arg(
+        verdict, ends.verdict == EndVerdict::ThisEndLikelier ? texts.otherLacks[fact] : texts.thisLacks[fact]);
 }
 
-QString OtherEndDescription(const TResistanceModel& resistor, int language, QChar separator)
+// Breaks one line at spaces into pieces no wider than `width`.
+QStringList Wrapped(const QString& line, const QFontMetrics& metrics, int width)
+{
+    if (metrics.horizontalAdvance(line) <= width)
+        return {line};
+    QStringList pieces;
+    QString piece;
+    for (const QString& word : line.split(u' ')) {
+        const QString longer = piece.isEmpty() ? word : piece + u' ' + word;
+        if (!piece.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+            pieces << piece;
+            piece = word;
+        } else {
+            piece = longer;
+        }
+    }
+    return pieces << piece;
+}
+
+} // namespace
+
+QStringList PartDescription(const PartJudgement& part, int language, QChar separator)
 {
     const Texts& texts = TextsFor(language);
-    const RingReading thisEnd = ThisReading(resistor);
-    const std::optional<RingReading> otherEnd = OtherReading(resistor);
-    const QString reading = otherEnd ? texts.otherEnd.arg(ReadingText(*otherEnd, separator)) : texts.noOtherCode;
-    return reading + QStringLiteral(" \u2013 ")
-        + texts.verdicts[static_cast<std::size_t>(JudgeEnds(thisEnd, otherEnd))];
+    return {RangeLine(part.thisEnd, texts, separator), StandardLine(part, texts, separator),
+        OtherEndDescription(part, language, separator)};
+}
+
+QString OtherEndDescription(const PartJudgement& part, int language, QChar separator)
+{
+    const Texts& texts = TextsFor(language);
+    const QString reading
+        = part.otherEnd ? texts.otherEnd.arg(ReadingText(*part.otherEnd, separator)) : texts.noOtherCode;
+    return reading + QStringLiteral(" \u2013 ") + VerdictText(part.ends, texts);
 }
 
 QString TurnRoundName(int language)
 {
     return TextsFor(language).turnRound;
+}
+
+QString TurnRoundCaption(int language)
+{
+    return QStringLiteral("%1 (%2)").arg(TextsFor(language).turnRound, TextsFor(language).turnRoundKey);
+}
+
+QString WrappedLines(const QStringList& lines, const QFontMetrics& metrics, int width)
+{
+    QStringList pieces;
+    for (const QString& line : lines)
+        pieces << Wrapped(line, metrics, width);
+    return pieces.join(u'\n');
 }

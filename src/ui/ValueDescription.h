@@ -5,19 +5,31 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
-class TResistanceModel;
+class QFontMetrics;
+struct PartJudgement;
 
-// The texts that describe the resistor's value beyond the readout, in the window's language (0 German,
-// 1 English, 2 French) and with the regional decimal separator. They make the tooltips of the readout,
-// the value box and the turn-round button.
+// The texts that describe the part beyond the readout, in the window's language (0 German, 1 English,
+// 2 French) and with the regional decimal separator. They make the tooltips of the readout, the value
+// box and the turn-round button.
 
-/// The range the tolerance allows, and the value's place in the series its tolerance implies.
-QString StandardValueDescription(const TResistanceModel& resistor, int language, QChar separator);
+/// The range the tolerance allows, where the value stands among the values one can buy, and the reading
+/// from the other end with the verdict: a line each.
+QStringList PartDescription(const PartJudgement& part, int language, QChar separator);
 
 /// The rings read from the other end, written as the readout writes a value, and which end is probably
-/// ring 1.
-QString OtherEndDescription(const TResistanceModel& resistor, int language, QChar separator);
+/// ring 1 and why.
+QString OtherEndDescription(const PartJudgement& part, int language, QChar separator);
 
 /// What the turn-round button does, as its name.
 QString TurnRoundName(int language);
+/// Its name and its key, as the first line of its tooltip.
+QString TurnRoundCaption(int language);
+
+/// The widest line of a tooltip, in pixels: wider ones would cover half the window and more.
+constexpr int kTooltipWidth = 360;
+
+/// The lines joined for a tooltip, each broken at spaces so that no piece is wider than `width` pixels
+/// in `metrics` (a single word wider than that stays whole).
+QString WrappedLines(const QStringList& lines, const QFontMetrics& metrics, int width = kTooltipWidth);

@@ -189,11 +189,11 @@ void TResistance::RepaintNow()
     repaint();
 }
 
-// Whether the rings can be read from the other end, and whether they probably should be.
+// Whether turning round gives another code, and whether the rings are probably read from the wrong end.
 void TResistance::ShowWhichEnd()
 {
-    const EndVerdict verdict = JudgeEnds(*this);
-    FTurnButton->setEnabled(verdict != EndVerdict::OnlyReading);
+    const EndVerdict verdict = JudgeEnds(*this).verdict;
+    FTurnButton->setEnabled(verdict != EndVerdict::OnlyReading && verdict != EndVerdict::SameBothWays);
     FTurnButton->SetWarning(verdict == EndVerdict::ProbablyWrongEnd);
 }
 

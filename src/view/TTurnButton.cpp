@@ -11,7 +11,9 @@ namespace {
 constexpr int kSize = 20;
 
 // Face, frame and arrows of each look. The warning face is amber, which stands out from the grey of the
-// window and from every ring colour beside it; its frame and arrows stay dark enough to read on it.
+// window and from every ring colour beside it; its frame and arrows stay dark enough to read on it. The
+// faces of the other looks are nearly the window's grey, so their arrows carry them: even the disabled
+// ones keep 3 : 1 against the window, fainter than the black of the others but never only a frame.
 struct Look {
     QColor face, frame, arrows;
 };
@@ -21,7 +23,7 @@ constexpr Look kLooks[] = {
     {QColor(200, 200, 200), QColor(40, 40, 40), QColor(0, 0, 0)},
     {QColor(255, 176, 0), QColor(122, 62, 0), QColor(0, 0, 0)},
     {QColor(224, 150, 0), QColor(90, 45, 0), QColor(0, 0, 0)},
-    {QColor(240, 240, 240), QColor(170, 170, 170), QColor(170, 170, 170)},
+    {QColor(240, 240, 240), QColor(170, 170, 170), QColor(118, 118, 118)},
 };
 
 // An arrow along row `y` from `from` to `to`, with its head at `to`.

@@ -42,12 +42,23 @@ public:
     int notifications = 0;
 };
 
+// The facts of a rank, weightiest first: standard value, usual range, common tolerance.
+constexpr ReadingRank kCommonPart{true, true, true};
+constexpr ReadingRank kPrecisionPart{true, true, false};
+constexpr ReadingRank kAboveTheRange{true, false, true};
+constexpr ReadingRank kNotStandard{false, true, true};
+constexpr ReadingRank kNotStandardAboveTheRange{false, false, true};
+constexpr ReadingRank kNotStandardPrecision{false, true, false};
+
 struct OtherEndCase {
     const char* name;
     std::initializer_list<Colour> rings;
+    ReadingRank thisRank;
     std::optional<Hundredths> otherValue; // nothing: read from the other end the rings are no code
     float otherTolerance;
+    ReadingRank otherRank;
     EndVerdict verdict;
+    std::optional<RankFact> decidingFact;
 };
 
 void PrintTo(const OtherEndCase& c, std::ostream* os)
@@ -56,42 +67,106 @@ void PrintTo(const OtherEndCase& c, std::ostream* os)
 }
 
 constexpr Hundredths kOhm = 100;
+constexpr std::optional<RankFact> kNoFact = std::nullopt;
 
 const OtherEndCase kOtherEndCases[] = {
-    // Builders of a kit soldered these two into each other's places.
-    {"TenKiloohmsReadBackIsAHundredAndTwenty", {Brown, Black, Black, Red, Brown}, 120 * kOhm, 1.0F,
-        EndVerdict::ThisEndIsStandard},
-    {"AHundredAndTwentyReadBackIsTenKiloohms", {Brown, Red, Black, Black, Brown}, 10000 * kOhm, 1.0F,
-        EndVerdict::ProbablyWrongEnd},
-    {"FourRingsBothStandard", {Brown, Black, Red, Brown}, 12 * kOhm, 1.0F, EndVerdict::BothStandard},
-    {"NeitherStandard", {Violet, Blue, Black, Brown, Green}, 510000000 * kOhm, 0.1F, EndVerdict::NeitherStandard},
-    {"SixRingsTheCoefficientBecomesTheFirstDigit", {Brown, Red, Violet, Brown, Red, Yellow}, 4210000000 * kOhm, 2.0F,
-        EndVerdict::ThisEndIsStandard},
-    {"GoldToleranceCannotBeADigit", {Yellow, Violet, Red, Gold}, std::nullopt, 0, EndVerdict::OnlyReading},
-    {"BlackFirstDigitCannotBeATolerance", {Black, Yellow, Violet, Silver, Brown}, std::nullopt, 0,
-        EndVerdict::OnlyReading},
-    {"GreyCannotBeAMultiplier", {Brown, Grey, Black, Red, Brown}, std::nullopt, 0, EndVerdict::OnlyReading},
-    {"WhiteCannotBeATolerance", {Brown, White, Black, Red, Brown}, std::nullopt, 0, EndVerdict::OnlyReading},
-    {"GreenIsNoCoefficient", {Green, Red, Violet, Brown, Red, Yellow}, std::nullopt, 0, EndVerdict::OnlyReading},
+    // Common 1 % parts: E24 values are made at 1 % too, so none of these is told it was read wrongly.
+    {"TwoHundredTwentyOhmsIsAsLikelyAsTenKiloohms", {Red, Red, Black, Black, Brown}, kCommonPart, 10000 * kOhm, 2.0F,
+        kCommonPart, EndVerdict::BothStandard, kNoFact},
+    {"AHundredAndTwentyOhms", {Brown, Red, Black, Black, Brown}, kCommonPart, 10000 * kOhm, 1.0F, kCommonPart,
+        EndVerdict::BothStandard, kNoFact},
+    {"TenKiloohms", {Brown, Black, Black, Red, Brown}, kCommonPart, 120 * kOhm, 1.0F, kCommonPart,
+        EndVerdict::BothStandard, kNoFact},
+    {"TwoPointSevenKiloohmsAgainstAGigaohm", {Red, Violet, Black, Brown, Brown}, kCommonPart, 1100000000 * kOhm, 2.0F,
+        kAboveTheRange, EndVerdict::ThisEndLikelier, RankFact::UsualRange},
+    {"FivePointOneKiloohmsAgainstAPrecisionPart", {Green, Brown, Black, Brown, Brown}, kCommonPart, 1100 * kOhm, 0.5F,
+        kPrecisionPart, EndVerdict::ThisEndLikelier, RankFact::CommonTolerance},
+    {"AHundredAndTwentyOneOhmsAgainstNoStandardValue", {Brown, Red, Brown, Black, Brown}, kCommonPart, 10100 * kOhm,
+        1.0F, kNotStandard, EndVerdict::ThisEndLikelier, RankFact::Standard},
+    // Read from the wrong end.
+    {"OnePointOneKiloohmsAtHalfAPercent", {Brown, Brown, Black, Brown, Green}, kPrecisionPart, 5100 * kOhm, 1.0F,
+        kCommonPart, EndVerdict::ProbablyWrongEnd, RankFact::CommonTolerance},
+    {"TenPointOneKiloohms", {Brown, Black, Brown, Red, Brown}, kNotStandard, 121 * kOhm, 1.0F, kCommonPart,
+        EndVerdict::ProbablyWrongEnd, RankFact::Standard},
+    // A standard value outweighs the range and the tolerance.
+    {"StandardAtAPrecisionToleranceAboveTheRange", {Violet, Blue, Black, Brown, Green}, kNotStandardPrecision,
+        510000000 * kOhm, 0.1F, ReadingRank{true, false, false}, EndVerdict::ProbablyWrongEnd, RankFact::Standard},
+    {"SixRingsTheCoefficientBecomesTheFirstDigit", {Brown, Red, Violet, Brown, Red, Yellow}, kCommonPart,
+        4210000000 * kOhm, 2.0F, kNotStandardAboveTheRange, EndVerdict::ThisEndLikelier, RankFact::Standard},
+    // Equal ranks.
+    {"FourRingsBothStandard", {Brown, Black, Red, Brown}, kCommonPart, 12 * kOhm, 1.0F, kCommonPart,
+        EndVerdict::BothStandard, kNoFact},
+    {"NeitherStandard", {Brown, Black, Brown, Brown, Brown}, kNotStandard, 111 * kOhm, 1.0F, kNotStandard,
+        EndVerdict::NeitherStandard, kNoFact},
+    {"AHundredOhmsReadsTheSameBothWays", {Brown, Black, Black, Black, Brown}, kCommonPart, 100 * kOhm, 1.0F,
+        kCommonPart, EndVerdict::SameBothWays, kNoFact},
+    // No code from the other end.
+    {"FourRingsGoldCannotBeADigit", {Yellow, Violet, Red, Gold}, ReadingRank{true, true, true}, std::nullopt, 0, {},
+        EndVerdict::OnlyReading, kNoFact},
+    {"BlackFirstDigitCannotBeATolerance", {Black, Yellow, Violet, Silver, Brown}, kCommonPart, std::nullopt, 0, {},
+        EndVerdict::OnlyReading, kNoFact},
+    {"GreyCannotBeAMultiplier", {Brown, Grey, Black, Red, Brown}, kCommonPart, std::nullopt, 0, {},
+        EndVerdict::OnlyReading, kNoFact},
+    {"WhiteCannotBeATolerance", {Brown, White, Black, Red, Brown}, kNotStandard, std::nullopt, 0, {},
+        EndVerdict::OnlyReading, kNoFact},
+    {"GreenIsNoCoefficient", {Green, Red, Violet, Brown, Red, Yellow}, kNotStandard, std::nullopt, 0, {},
+        EndVerdict::OnlyReading, kNoFact},
 };
 
 class OtherEnd : public testing::TestWithParam<OtherEndCase> { };
 
-TEST_P(OtherEnd, ReadingAndVerdict)
+TEST_P(OtherEnd, ReadingRanksAndVerdict)
 {
     const OtherEndCase& c = GetParam();
     const Rings resistor(c.rings);
+    EXPECT_EQ(ThisReading(resistor).rank, c.thisRank);
     const std::optional<RingReading> other = OtherReading(resistor);
     ASSERT_EQ(other.has_value(), c.otherValue.has_value());
     if (other) {
         EXPECT_EQ(other->value, *c.otherValue);
         EXPECT_EQ(other->tolerance, c.otherTolerance);
+        EXPECT_EQ(other->rank, c.otherRank);
     }
-    EXPECT_EQ(JudgeEnds(resistor), c.verdict);
+    const EndJudgement judgement = JudgeEnds(resistor);
+    EXPECT_EQ(judgement.verdict, c.verdict);
+    EXPECT_EQ(judgement.decidingFact, c.decidingFact);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, OtherEnd, testing::ValuesIn(kOtherEndCases), [](const auto& row) { return std::string(row.param.name); });
+
+// A common part, a standard value in the usual range, is never told it was read from the wrong end,
+// whatever its colours.
+TEST(OtherEnd, NoCommonFiveRingPartAtOnePercentIsToldItIsReadWrongly)
+{
+    Rings resistor{Brown, Black, Black, Black, Brown};
+    int commonWithOtherCode = 0;
+    for (int d1 = Black; d1 <= White; ++d1)
+        for (int d2 = Black; d2 <= White; ++d2)
+            for (int d3 = Black; d3 <= White; ++d3)
+                for (int multiplier = 0; multiplier < 10; ++multiplier) {
+                    resistor.SetBandIndex(0, d1);
+                    resistor.SetBandIndex(1, d2);
+                    resistor.SetBandIndex(2, d3);
+                    resistor.SetBandIndex(3, multiplier);
+                    const RingReading reading = ThisReading(resistor);
+                    if (!reading.rank.isStandard || !reading.rank.isUsualRange)
+                        continue;
+                    commonWithOtherCode += OtherReading(resistor) ? 1 : 0;
+                    ASSERT_NE(JudgeEnds(resistor).verdict, EndVerdict::ProbablyWrongEnd)
+                        << d1 << d2 << d3 << " multiplier " << multiplier;
+                }
+    EXPECT_EQ(commonWithOtherCode, 342); // so that the sweep is known to have met the codes it is about
+}
+
+TEST(DecidingFact, IsTheWeightiestFactInWhichTheRanksDiffer)
+{
+    EXPECT_EQ(DecidingFact({true, false, false}, {false, true, true}), RankFact::Standard);
+    EXPECT_EQ(DecidingFact({true, true, false}, {true, false, true}), RankFact::UsualRange);
+    EXPECT_EQ(DecidingFact({false, false, true}, {false, false, false}), RankFact::CommonTolerance);
+    EXPECT_EQ(DecidingFact({false, true, false}, {false, true, false}), std::nullopt);
+    EXPECT_GT((ReadingRank{true, false, false}), (ReadingRank{false, true, true}));
+}
 
 TEST(OtherEnd, SixRingsCarryTheReversedCoefficient)
 {
@@ -156,13 +231,16 @@ TEST(TurnRound, TwiceGivesTheStartBack)
     }
 }
 
-TEST(TurnRound, ChangesNothingWhenTheOtherEndIsNoCode)
+TEST(TurnRound, ChangesNothingWhenTheOtherEndIsNoCodeOrTheSame)
 {
-    Rings resistor{Yellow, Violet, Red, Gold};
-    const TResistanceModel::BandEntries start = resistor.GetBandIndices();
-    resistor.TurnRound();
-    EXPECT_EQ(resistor.GetBandIndices(), start);
-    EXPECT_EQ(resistor.notifications, 0);
+    for (const auto& rings : {std::initializer_list<Colour>{Yellow, Violet, Red, Gold},
+             std::initializer_list<Colour>{Brown, Black, Black, Black, Brown}}) {
+        Rings resistor(rings);
+        const TResistanceModel::BandEntries start = resistor.GetBandIndices();
+        resistor.TurnRound();
+        EXPECT_EQ(resistor.GetBandIndices(), start);
+        EXPECT_EQ(resistor.notifications, 0);
+    }
 }
 
 // ---- the standard-value step from a typed value ----

@@ -200,6 +200,75 @@ TEST(StandardValues, StepsVisitEveryMemberAndTheRingsHoldEachOne)
         }
 }
 
+// ---- what can be bought at a tolerance ----
+
+TEST(BuyableSeries, AddsE24AtFivePercentAndFinerWhereTheOwnSeriesIsFiner)
+{
+    const struct {
+        int entry; // violet 0.1 %, blue 0.25 %, green 0.5 %, brown 1 %, red 2 %, gold 5 %, silver 10 %
+        int rings;
+        ESeries own;
+        bool alsoE24;
+    } cases[] = {
+        {0, 5, ESeries::E192, true},
+        {2, 6, ESeries::E192, true},
+        {3, 5, ESeries::E96, true},
+        {4, 5, ESeries::E48, true},
+        {5, 5, ESeries::E24, false},
+        {6, 6, ESeries::E12, false},
+        {3, 4, ESeries::E24, false}, // four rings go no finer than E24
+        {6, 4, ESeries::E12, false},
+    };
+    for (const auto& c : cases) {
+        const BuyableSeries series = BuyableSeriesAt(c.entry, c.rings);
+        EXPECT_EQ(series.own, c.own) << "entry " << c.entry << ", " << c.rings << " rings";
+        EXPECT_EQ(series.alsoE24, c.alsoE24) << "entry " << c.entry << ", " << c.rings << " rings";
+    }
+}
+
+constexpr BuyableSeries kOnePercent{ESeries::E96, true};
+constexpr BuyableSeries kTenthOfAPercent{ESeries::E192, true};
+
+TEST(BuyableSeries, MembershipAndNeighboursAreThoseOfEitherSeries)
+{
+    const struct {
+        const char* name;
+        BuyableSeries series;
+        Hundredths value;
+        bool member;
+        std::optional<Hundredths> below, above;
+    } cases[] = {
+        {"E24 value at 1 %", kOnePercent, 220 * kOhm, true, 215 * kOhm, 221 * kOhm},
+        {"E96 value, E24 next", kOnePercent, 237 * kOhm, true, 232 * kOhm, 240 * kOhm},
+        {"E24 value, E96 next", kOnePercent, 240 * kOhm, true, 237 * kOhm, 243 * kOhm},
+        {"neither", kOnePercent, 4830 * kOhm, false, 4750 * kOhm, 4870 * kOhm},
+        {"E24 below the first E96 value", kTenthOfAPercent, 47, true, 43, 51},
+        {"below both", kTenthOfAPercent, 5, false, kNone, 10},
+        {"beyond both", kOnePercent, 9990 * kMega, false, 9760 * kMega, kNone},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsStandardValue(c.series, c.value, 5), c.member) << c.name;
+        EXPECT_EQ(StandardValueBelow(c.series, c.value, 5), c.below) << c.name;
+        EXPECT_EQ(StandardValueAbove(c.series, c.value, 5), c.above) << c.name;
+    }
+}
+
+TEST(CommonestSeriesOf, IsTheCoarsestSeriesWithTheValue)
+{
+    const struct {
+        Hundredths value;
+        int rings;
+        std::optional<ESeries> series;
+    } cases[] = {
+        {1200 * kOhm, 5, ESeries::E12}, {5100 * kOhm, 5, ESeries::E24}, {4870 * kOhm, 5, ESeries::E48},
+        {4990 * kOhm, 5, ESeries::E96}, {4930 * kOhm, 5, ESeries::E192}, {4940 * kOhm, 5, std::nullopt},
+        {47, 6, ESeries::E12}, // 0.47 ohm
+        {14 * kOhm, 4, std::nullopt}, // E96 has 14.0, but four rings go no finer than E24
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CommonestSeriesOf(c.value, c.rings), c.series) << c.value << " on " << c.rings << " rings";
+}
+
 // ---- on the resistor ----
 
 TEST(LocateStandardValue, TakesSeriesAndValueFromTheRings)
@@ -208,21 +277,31 @@ TEST(LocateStandardValue, TakesSeriesAndValueFromTheRings)
     resistor.SetTolerance(5.0F);
     resistor.SetValue(4830.0F);
     StandardValuePosition position = LocateStandardValue(resistor);
-    EXPECT_EQ(position.series, ESeries::E24);
-    EXPECT_FALSE(position.isMember);
+    EXPECT_EQ(position.series.own, ESeries::E24);
+    EXPECT_FALSE(position.series.alsoE24);
+    EXPECT_EQ(position.memberOf, std::nullopt);
     EXPECT_EQ(position.below, 4700 * kOhm);
     EXPECT_EQ(position.above, 5100 * kOhm);
 
-    resistor.SetBandIndex(4, 3); // 1 %: the same rings are an E96 value
+    resistor.SetBandIndex(4, 3); // 1 %: E96 values are made too, and those of E24
     position = LocateStandardValue(resistor);
-    EXPECT_EQ(position.series, ESeries::E96);
-    EXPECT_FALSE(position.isMember);
+    EXPECT_EQ(position.series.own, ESeries::E96);
+    EXPECT_TRUE(position.series.alsoE24);
+    EXPECT_EQ(position.memberOf, std::nullopt);
     EXPECT_EQ(position.below, 4750 * kOhm);
     EXPECT_EQ(position.above, 4870 * kOhm);
 
+    resistor.SetValue(220.0F);
+    EXPECT_EQ(LocateStandardValue(resistor).memberOf, ESeries::E24);
+    resistor.SetValue(221.0F);
+    EXPECT_EQ(LocateStandardValue(resistor).memberOf, ESeries::E96);
+    resistor.SetValue(100.0F); // in both: the own series is named
+    EXPECT_EQ(LocateStandardValue(resistor).memberOf, ESeries::E96);
+
+    resistor.SetValue(4830.0F);
     resistor.SetRingCount(4); // 4,8 k: E24 again, two digits
     position = LocateStandardValue(resistor);
-    EXPECT_EQ(position.series, ESeries::E24);
+    EXPECT_EQ(position.series.own, ESeries::E24);
     EXPECT_EQ(HeldHundredths(resistor), 4800 * kOhm);
     EXPECT_EQ(position.below, 4700 * kOhm);
 }

@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -26,10 +27,19 @@ inline QChar TestSeparator()
     return separator.isEmpty() ? QChar(u',') : QChar(separator.front());
 }
 
-/// A text written with "," as the decimal separator, in the separator of this run.
+/// A text written with "," as the decimal separator, in the separator of this run. A comma before a
+/// digit is a decimal separator; one before a space is prose ("E96, E24").
 inline QString Local(QString withComma)
 {
-    return withComma.replace(u',', TestSeparator());
+    static const QRegularExpression decimalComma(QStringLiteral(",(?=\\d)"));
+    return withComma.replace(decimalComma, TestSeparator());
+}
+
+/// A tooltip's text as one line: its lines, and the pieces its long lines are broken into, joined by
+/// spaces.
+inline QString Flat(QString text)
+{
+    return text.replace(u'\n', u' ');
 }
 
 /// How long a window may take to show or become active: the Windows build runs these tests under Wine,

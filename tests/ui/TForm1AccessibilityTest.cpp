@@ -78,8 +78,8 @@ private slots:
         ui->Type(Local("4,7k"));
         const auto* readout = ui->Child<QLabel>("OutValues");
         QVERIFY(readout->accessibleDescription().startsWith(QStringLiteral("Toleranzbereich: ")));
-        QCOMPARE(readout->accessibleDescription(), readout->toolTip());
-        QCOMPARE(ui->ValueBox()->accessibleDescription(), readout->toolTip());
+        QCOMPARE(Flat(readout->accessibleDescription()), Flat(readout->toolTip()));
+        QCOMPARE(ui->ValueBox()->accessibleDescription(), readout->accessibleDescription());
     }
 
     // A group of the visible rings, left to right, and the button that turns it round.

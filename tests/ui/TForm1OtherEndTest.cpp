@@ -3,8 +3,12 @@
 
 // Which end is ring 1: the other reading in the tooltips, Ctrl+R and the turn-round button, driven
 // through the real window.
+#include "ContrastRatio.h"
 #include "FormDriver.h"
 #include "TApplication.h"
+#include "ValueDescription.h"
+
+#include <QToolTip>
 
 namespace {
 
@@ -12,6 +16,31 @@ QColor FaceOf(QWidget* button)
 {
     return button->grab().toImage().pixelColor(2, 10); // inside the frame, clear of the arrows
 }
+
+// The pixel inside the frame that stands out most from the face: a point of the arrows.
+QColor ArrowOf(QWidget* button)
+{
+    const QImage image = button->grab().toImage();
+    const QColor face = FaceOf(button);
+    QColor arrow = face;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() - 3; ++x)
+            if (ContrastRatio(image.pixelColor(x, y), face) > ContrastRatio(arrow, face))
+                arrow = image.pixelColor(x, y);
+    return arrow;
+}
+
+// The label Qt shows a tooltip in, once it is shown.
+QLabel* ShownTooltip()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel") && widget->isVisible())
+            return qobject_cast<QLabel*>(widget);
+    return nullptr;
+}
+
+const QString kTurnRoundCaptions[] = {
+    QStringLiteral("Umdrehen (Strg+R)"), QStringLiteral("Turn round (Ctrl+R)"), QStringLiteral("Retourner (Ctrl+R)")};
 
 } // namespace
 
@@ -64,16 +93,41 @@ private slots:
         QCOMPARE(ui->ValueBox()->text(), Local("10 k"));
     }
 
-    void ctrlRChangesNothingWhenTheOtherEndIsNoCode()
+    void ctrlRChangesNothingWithoutAnotherCode_data()
     {
-        // At the start the rings read black black black silver violet orange: silver is no digit.
-        QVERIFY(!Button()->isEnabled());
+        QTest::addColumn<int>("countEntry");
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no code: silver would be a digit") << 2 << 0 << "0";
+        QTest::newRow("100 Ohm reads the same both ways") << 1 << 3 << "100";
+    }
+    void ctrlRChangesNothingWithoutAnotherCode()
+    {
+        QFETCH(int, countEntry);
+        QFETCH(int, tolerance);
+        QFETCH(QString, typed);
+        ui->Choose("InpAnzRinge", countEntry);
+        ui->Choose("InpToleranz", tolerance);
+        ui->Type(typed);
         const QString readout = ui->Readout();
+        const TResistanceModel::BandEntries before = ui->Resistance()->GetBandIndices();
         PressCtrlR(ui->ValueBox());
         QCOMPARE(ui->Readout(), readout);
-        QCOMPARE(ui->ValueBox()->text(), QStringLiteral("0")); // a refresh would have written "0 "
-        for (int band = 0; band < 6; ++band)
-            QCOMPARE(ui->Resistance()->GetBandIndex(band), 0);
+        QCOMPARE(ui->ValueBox()->text(), typed); // a refresh would have written it as after Return
+        QCOMPARE(ui->Resistance()->GetBandIndices(), before);
+    }
+
+    // Held down, the key repeats; the resistor turns once all the same.
+    void heldCtrlRTurnsOnce()
+    {
+        Set(1, 3, "10k");
+        QLineEdit* box = ui->ValueBox();
+        box->setFocus();
+        QTest::simulateEvent(box, true, Qt::Key_R, Qt::ControlModifier, QString(), false);
+        for (int repeat = 0; repeat < 3; ++repeat)
+            QTest::simulateEvent(box, true, Qt::Key_R, Qt::ControlModifier, QString(), true);
+        QTest::simulateEvent(box, false, Qt::Key_R, Qt::ControlModifier, QString(), false);
+        QCOMPARE(ui->Readout(), QStringLiteral("Widerstand: 120 Ohm +- 1%  "));
     }
 
     void clickOnTheButtonTurnsRound()
@@ -101,7 +155,8 @@ private slots:
         QVERIFY(!ui->form->IsSwatchPressed());
     }
 
-    // Disabled, normal, or in a warning colour when the rings are probably read from the wrong end.
+    // Disabled, normal, or in a warning colour when the rings are probably read from the wrong end. Common
+    // 1 % parts are never warned about.
     void buttonLooks_data()
     {
         QTest::addColumn<int>("countEntry");
@@ -109,11 +164,16 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<bool>("warning");
+        QTest::newRow("220 Ohm at 1 %") << 1 << 3 << "220" << true << false;
+        QTest::newRow("120 Ohm at 1 %") << 1 << 3 << "120" << true << false;
+        QTest::newRow("10 kOhm at 1 %") << 1 << 3 << "10k" << true << false;
+        QTest::newRow("2,7 kOhm at 1 %") << 1 << 3 << "2,7k" << true << false;
+        QTest::newRow("5,1 kOhm at 1 %") << 1 << 3 << "5,1k" << true << false;
+        QTest::newRow("1,1 kOhm at 0,5 %: probably the wrong end") << 1 << 2 << "1,1k" << true << true;
+        QTest::newRow("10,1 kOhm at 1 %: probably the wrong end") << 1 << 3 << "10,1k" << true << true;
+        QTest::newRow("100 Ohm at 1 %: the same both ways") << 1 << 3 << "100" << false << false;
         QTest::newRow("no code from the other end") << 2 << 0 << "0" << false << false;
         QTest::newRow("gold tolerance, 4 rings") << 0 << 5 << "4,7k" << false << false;
-        QTest::newRow("this end is standard") << 1 << 3 << "10k" << true << false;
-        QTest::newRow("both standard") << 0 << 3 << "1k" << true << false;
-        QTest::newRow("probably the wrong end") << 1 << 3 << "120" << true << true;
     }
     void buttonLooks()
     {
@@ -130,6 +190,12 @@ private slots:
         QVERIFY2(
             warning ? face.hsvSaturation() > 200 && face.hue() >= 25 && face.hue() <= 50 : face.hsvSaturation() < 20,
             qPrintable(face.name()));
+        // Every look shows its arrows against the window, not only its frame.
+        const QColor window = ui->form->palette().color(QPalette::Window);
+        const QColor arrow = ArrowOf(Button());
+        QVERIFY2(ContrastRatio(arrow, window) >= 3.0,
+            qPrintable(
+                QStringLiteral("%1 on %2: %3").arg(arrow.name(), window.name()).arg(ContrastRatio(arrow, window))));
     }
 
     void disabledButtonIsFainter()
@@ -183,24 +249,58 @@ private slots:
         QTest::addColumn<int>("coefficient"); // entry of the coefficient list, chosen while it shows
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("line");
-        QTest::newRow("German, this end is standard")
+        QTest::newRow("German, both standard")
             << 0 << 1 << 3 << 0 << "10k"
-            << "Andersherum gelesen: 120 Ohm +- 1% – diese Seite ergibt den Normwert";
-        QTest::newRow("English, the wrong end")
-            << 1 << 1 << 3 << 0 << "120"
-            << "Read from the other end: 10 kOhm +- 1% – probably read from the wrong end";
-        QTest::newRow("French, both standard")
-            << 2 << 0 << 3 << 0 << "1k"
-            << "Lu depuis l’autre bout : 12 Ohm +- 1% – les deux sont normalisées : l’écart plus large avant "
-               "l’anneau de tolérance, ou un multimètre, tranche";
+            << "Andersherum gelesen: 120 Ohm +- 1% – beides Normwerte: der breitere Abstand vor dem Toleranzring "
+               "oder ein Messgerät entscheidet";
+        QTest::newRow("English, the wrong end, not standard")
+            << 1 << 1 << 3 << 0 << "10,1k"
+            << "Read from the other end: 121 Ohm +- 1% – probably read from the wrong end: this reading is not a "
+               "standard value";
+        QTest::newRow("French, the wrong end, precision")
+            << 2 << 1 << 2 << 0 << "1,1k"
+            << "Lu depuis l’autre bout : 5,1 kOhm +- 1% – probablement lu du mauvais bout : cette lecture a une "
+               "tolérance de précision plus rare";
+        QTest::newRow("German, the wrong end, above the range")
+            << 0 << 1 << 4 << 0 << "1100M"
+            << "Andersherum gelesen: 2,7 kOhm +- 1% – wahrscheinlich vom falschen Ende gelesen: diese Lesart liegt "
+               "über 22 MOhm";
+        QTest::newRow("French, this end, precision")
+            << 2 << 1 << 3 << 0 << "5,1k"
+            << "Lu depuis l’autre bout : 1,1 kOhm +- 0,5% – ce bout est le plus probable : l’autre lecture a une "
+               "tolérance de précision plus rare";
+        QTest::newRow("German, this end, above the range")
+            << 0 << 1 << 3 << 0 << "2,7k"
+            << "Andersherum gelesen: 1100 MOhm +- 2% – dieses Ende ist das wahrscheinlichere: die andere Lesart "
+               "liegt über 22 MOhm";
         QTest::newRow("English, separator in value and tolerance")
             << 1 << 1 << 3 << 0 << "61M"
-            << "Read from the other end: 1,5 kOhm +- 0,25% – probably read from the wrong end";
+            << "Read from the other end: 1,5 kOhm +- 0,25% – probably read from the wrong end: this reading is not "
+               "a standard value";
         QTest::newRow("French, six rings with the coefficient")
             << 2 << 2 << 4 << 1 << "1,27k"
-            << "Lu depuis l’autre bout : 4210 MOhm +- 2%  100 ppm – ce sens donne la valeur normalisée";
-        QTest::newRow("German, neither") << 0 << 1 << 2 << 0 << "7,6k"
-                                         << "Andersherum gelesen: 510 MOhm +- 0,1% – keines ist ein Normwert";
+            << "Lu depuis l’autre bout : 4210 MOhm +- 2%  100 ppm – ce bout est le plus probable : l’autre lecture "
+               "n’est pas une valeur normalisée";
+        QTest::newRow("English, this end, other not standard")
+            << 1 << 1 << 3 << 0 << "121"
+            << "Read from the other end: 10,1 kOhm +- 1% – this end is the likelier one: the other reading is not a "
+               "standard value";
+        QTest::newRow("German, neither") << 0 << 1 << 3 << 0 << "1,01k"
+                                         << "Andersherum gelesen: 111 Ohm +- 1% – keines ist ein Normwert";
+        QTest::newRow("English, neither") << 1 << 1 << 3 << 0 << "1,01k"
+                                          << "Read from the other end: 111 Ohm +- 1% – neither is a standard value";
+        QTest::newRow("French, neither")
+            << 2 << 1 << 3 << 0 << "1,01k"
+            << "Lu depuis l’autre bout : 111 Ohm +- 1% – aucune n’est une valeur normalisée";
+        QTest::newRow("German, the same both ways")
+            << 0 << 1 << 3 << 0 << "100"
+            << "Andersherum gelesen: 100 Ohm +- 1% – liest sich von beiden Enden gleich";
+        QTest::newRow("English, the same both ways")
+            << 1 << 1 << 3 << 0 << "100"
+            << "Read from the other end: 100 Ohm +- 1% – reads the same from both ends";
+        QTest::newRow("French, the same both ways")
+            << 2 << 1 << 3 << 0 << "100"
+            << "Lu depuis l’autre bout : 100 Ohm +- 1% – se lit de même depuis les deux bouts";
         QTest::newRow("German, no code") << 0 << 2 << 0 << 0 << "0"
                                          << "Andersherum gelesen: kein Farbcode – nur diese Lesart ist möglich";
         QTest::newRow("English, no code") << 1 << 0 << 6 << 0 << "47"
@@ -222,10 +322,45 @@ private slots:
         ui->Choose("InpLanguage", language);
         ui->Choose("InpTempKoeff", coefficient);
         Set(countEntry, tolerance, typed);
-        QCOMPARE(ui->Child<QLabel>("OutValues")->toolTip().section(u'\n', 2), line);
-        QCOMPARE(ui->ValueBox()->toolTip().section(u'\n', 2), line);
-        QCOMPARE(Button()->toolTip(), line);
+        // The last line of the readout's and the value box's tooltips; the button's starts with what it does.
+        for (const QWidget* described :
+            {static_cast<QWidget*>(ui->Child<QLabel>("OutValues")), static_cast<QWidget*>(ui->ValueBox())})
+            QVERIFY2(Flat(described->toolTip()).endsWith(u' ' + line), qPrintable(described->toolTip()));
+        QCOMPARE(Flat(Button()->toolTip()), kTurnRoundCaptions[language] + u' ' + line);
         QCOMPARE(Button()->accessibleDescription(), line);
+    }
+
+    // No tooltip line is wider than a third of the screen of a small laptop, whatever the language: the
+    // longest verdict is broken into lines.
+    void tooltipsWrapAtAReadableWidth_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::newRow("German") << 0;
+        QTest::newRow("English") << 1;
+        QTest::newRow("French") << 2;
+    }
+    void tooltipsWrapAtAReadableWidth()
+    {
+        QFETCH(int, language);
+        ui->Choose("InpLanguage", language);
+        Set(0, 3, "1k"); // 4 rings, both standard: the longest verdict
+        for (QWidget* described : {static_cast<QWidget*>(ui->Child<QLabel>("OutValues")),
+                 static_cast<QWidget*>(ui->ValueBox()), static_cast<QWidget*>(Button())}) {
+            const QPoint at(4, 4);
+            QHelpEvent hover(QEvent::ToolTip, at, described->mapToGlobal(at));
+            QApplication::sendEvent(described, &hover);
+            QTRY_VERIFY(ShownTooltip() != nullptr);
+            QLabel* tip = ShownTooltip();
+            QCOMPARE(tip->text(), described->toolTip());
+            QVERIFY(Flat(tip->text()).contains(QStringLiteral("Toleranzring oder ein Messgerät entscheidet"))
+                || Flat(tip->text()).contains(QStringLiteral("ring, or a meter, decides"))
+                || Flat(tip->text()).contains(QStringLiteral("un multimètre, tranche")));
+            for (const QString& piece : tip->text().split(u'\n'))
+                QVERIFY2(tip->fontMetrics().horizontalAdvance(piece) <= kTooltipWidth, qPrintable(piece));
+            QVERIFY2(tip->width() <= kTooltipWidth + 24, qPrintable(QString::number(tip->width())));
+            QToolTip::hideText();
+            QTRY_VERIFY(ShownTooltip() == nullptr);
+        }
     }
 
     void buttonIsNamedInEachLanguage()
