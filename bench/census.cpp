@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // What the tool says about every five-ring code at 1 %: how often each verdict on the ends is given,
-// and how often a common part (a standard value in the usual range) is told it was read from the wrong
-// end. Prints a table; takes no arguments.
+// how often a common part (a standard value in the usual range) is told it was read from the wrong end,
+// and how many readings that are no standard value are offered likely misreadings. Prints a table;
+// takes no arguments.
 #include "PartJudgement.h"
 
 #include <array>
@@ -20,6 +21,8 @@ struct Census {
     int commonParts = 0; // standard value in the usual range
     int commonPartsWithOtherCode = 0;
     int commonPartsWarned = 0;
+    int notStandard = 0;
+    std::array<int, kMostMisreadings + 1> notStandardByMisreadings{}; // by their number
 };
 
 Census Count()
@@ -44,6 +47,10 @@ Census Count()
                         census.commonPartsWithOtherCode += part.otherEnd ? 1 : 0;
                         census.commonPartsWarned += part.ends.verdict == EndVerdict::ProbablyWrongEnd ? 1 : 0;
                     }
+                    if (!part.thisEnd.rank.isStandard) {
+                        ++census.notStandard;
+                        ++census.notStandardByMisreadings[part.misreadings.size()];
+                    }
                 }
     return census;
 }
@@ -59,5 +66,9 @@ int main()
     std::printf("Standard values in the usual range: %d, of which %d read as a code from the other end;\n"
                 "  told \"probably read from the wrong end\": %d\n",
         census.commonParts, census.commonPartsWithOtherCode, census.commonPartsWarned);
+    const int withMisreadings = census.notStandard - census.notStandardByMisreadings[0];
+    std::printf("No standard value: %d, of which %d are offered likely misreadings (one: %d, two: %d, three: %d)\n",
+        census.notStandard, withMisreadings, census.notStandardByMisreadings[1], census.notStandardByMisreadings[2],
+        census.notStandardByMisreadings[3]);
     return 0;
 }

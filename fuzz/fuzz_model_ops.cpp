@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Zintabel developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Any sequence of operations on the resistor, stepping to standard values and turning the resistor round
-// among them; after each one the state must be one the rings express.
+// Any sequence of operations on the resistor, stepping to standard values, turning the resistor round and
+// taking likely misreadings among them; after each one the state must be one the rings express.
 #include "PartJudgement.h"
 #include "StandardSeries.h"
 #include "TResistanceModel.h"
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model.OnChange = [&] { ++notifications; };
     Reader input(data, size);
     while (!input.Empty()) {
-        switch (input.Take<std::uint8_t>() % 10) {
+        switch (input.Take<std::uint8_t>() % 11) {
         case 0:
             model.SetValue(input.Take<float>());
             break;
@@ -163,6 +163,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (other && model.EntriesFromOtherEnd() && input.Take<std::uint8_t>() % 2) {
                 model.TurnRound(); // legal both ways: turning back gives the start
                 Check(model.GetBandIndices() == start);
+            }
+            break;
+        }
+        case 9: { // Ctrl+1 to Ctrl+3: one ring takes the colour it may really be, and the part reads better
+            const RingReading before = ThisReading(model);
+            const std::vector<Misreading> misreadings = LikelyMisreadings(before);
+            const std::size_t index = input.Take<std::uint8_t>() % kMostMisreadings;
+            if (index < misreadings.size()) {
+                const Misreading& taken = misreadings[index];
+                model.SetBandIndex(taken.band, taken.entry);
+                Check(model.GetBandIndices() == taken.reading.entries);
+                Check(ThisReading(model).rank > before.rank);
             }
             break;
         }

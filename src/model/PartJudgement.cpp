@@ -7,5 +7,5 @@ PartJudgement JudgePart(const TResistanceModel& resistor)
 {
     const RingReading thisEnd = ThisReading(resistor);
     const std::optional<RingReading> otherEnd = OtherReading(resistor);
-    return {thisEnd, otherEnd, JudgeEnds(thisEnd, otherEnd), LocateStandardValue(resistor)};
+    return {thisEnd, otherEnd, JudgeEnds(thisEnd, otherEnd), LocateStandardValue(resistor), LikelyMisreadings(thisEnd)};
 }

@@ -3,11 +3,13 @@
 
 #pragma once
 
+#include "Misreadings.h"
 #include "ReadingDirection.h"
 #include "StandardSeries.h"
 #include "TResistanceModel.h"
 
 #include <optional>
+#include <vector>
 
 /// Everything the tool tells about the part whose rings the resistor holds, in one answer: how it reads
 /// from each end and how each reading ranks, which end is likelier and why, and where its value stands
@@ -17,6 +19,7 @@ struct PartJudgement {
     std::optional<RingReading> otherEnd; ///< nothing when the other end gives no code
     EndJudgement ends;
     StandardValuePosition standard; ///< of this reading's value, at its own tolerance
+    std::vector<Misreading> misreadings; ///< at most three, likeliest first
 };
 
 PartJudgement JudgePart(const TResistanceModel& resistor);

@@ -13,7 +13,7 @@ using Color = TResistanceModel::Color;
 constexpr int kBands = TResistanceModel::kBandCount;
 constexpr int kMaxEntries = TResistanceModel::kMaxEntries;
 
-enum ColorIndex { Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White, Gold, Silver };
+using enum TResistanceModel::ColorIndex;
 
 // The twelve base colours by colour index: black, brown, red, orange, yellow, green, blue, violet, grey,
 // white, gold, silver.
@@ -375,6 +375,26 @@ void TResistanceModel::TurnRound()
     }
     Recalculate(false);
     Changed();
+}
+
+std::optional<std::string_view> TResistanceModel::NameOfColor(std::int8_t language, std::int32_t colorIndex)
+{
+    if (language < 0 || language >= kLanguageCount || colorIndex < 0 || colorIndex >= kColorCount)
+        return std::nullopt;
+    return kColorNames[language][colorIndex];
+}
+
+std::int32_t TResistanceModel::ColorIndexOfEntry(std::int32_t band, std::int32_t entry)
+{
+    return IsEntryOf(band, entry) ? kEntryColor[band][entry] : -1;
+}
+
+std::int32_t TResistanceModel::EntryOfColorIndex(std::int32_t band, std::int32_t colorIndex)
+{
+    for (std::int32_t entry = 0; IsEntryOf(band, entry); ++entry)
+        if (kEntryColor[band][entry] == colorIndex)
+            return entry;
+    return -1;
 }
 
 float TResistanceModel::ToleranceOfEntry(std::int32_t entry)

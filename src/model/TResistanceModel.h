@@ -22,6 +22,22 @@ public:
     static constexpr int kMaxEntries = 10;
     static constexpr int kLanguageCount = 3;
 
+    /// The twelve base colours, by colour index.
+    enum ColorIndex : std::int32_t {
+        Black,
+        Brown,
+        Red,
+        Orange,
+        Yellow,
+        Green,
+        Blue,
+        Violet,
+        Grey,
+        White,
+        Gold,
+        Silver
+    };
+
     using Color = std::uint32_t; ///< 0x00BBGGRR, red in the low byte
     using BandEntries = std::array<std::int32_t, kBandCount>; ///< an entry for each band
 
@@ -61,6 +77,13 @@ public:
     /// chosen, in one change. Does nothing and notifies nobody when the other end gives no code or the
     /// same one.
     void TurnRound();
+
+    /// UTF-8 name of a colour index, or nothing for a language or colour out of range.
+    static std::optional<std::string_view> NameOfColor(std::int8_t language, std::int32_t colorIndex);
+    /// The colour index of an entry of a band, or -1 for a band or entry out of range.
+    static std::int32_t ColorIndexOfEntry(std::int32_t band, std::int32_t entry);
+    /// The entry of a band that shows a colour index, or -1 when the band does not offer that colour.
+    static std::int32_t EntryOfColorIndex(std::int32_t band, std::int32_t colorIndex);
 
     /// The tolerance in percent and the coefficient in ppm per kelvin of an entry of band 4 or 5.
     static float ToleranceOfEntry(std::int32_t entry);

@@ -126,6 +126,11 @@ void TForm1::BindHandlers()
     auto* turnRound = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
     turnRound->setAutoRepeat(false);
     connect(turnRound, &QShortcut::activated, this, &TForm1::TurnRoundKey);
+    for (std::size_t index = 0; index < kMostMisreadings; ++index) {
+        auto* take = new QShortcut(QKeySequence(Qt::CTRL | (Qt::Key_1 + static_cast<int>(index))), this);
+        take->setAutoRepeat(false);
+        connect(take, &QShortcut::activated, this, [this, index] { TakeMisreading(index); });
+    }
 }
 
 void TForm1::CreateSwatches()
@@ -281,6 +286,14 @@ void TForm1::DescribeValue()
 void TForm1::TurnRoundKey()
 {
     FResistance->TurnRound();
+}
+
+// As if the user had chosen the colour the misread ring may really be.
+void TForm1::TakeMisreading(std::size_t index)
+{
+    const std::vector<Misreading> misreadings = LikelyMisreadings(ThisReading(*FResistance));
+    if (index < misreadings.size())
+        FResistance->SetBandIndex(misreadings[index].band, misreadings[index].entry);
 }
 
 // ---- lists ----

@@ -50,6 +50,7 @@ private:
     void StepStandardValue(bool up);
     void DescribeValue();
     void TurnRoundKey();
+    void TakeMisreading(std::size_t index);
     ValueWithUnit ScaledValue() const;
     QString ReadoutText(const ValueWithUnit& value) const;
 

@@ -25,6 +25,9 @@ struct Texts {
     std::array<QString, 3> thisLacks; // and what this one lacks when the other is
     QString turnRound;
     QString turnRoundKey;
+    QString misreadHeading; // %1 the keys that take a misreading
+    QString misreading; // %1 the ring, %2 the colour it may be, %3 the colour it shows, %4 that reading
+    QString takeKey; // the modifier of the keys that take a misreading
 };
 
 // A reading whose other end is a code too has a multiplier of black or more on both ends (gold and
@@ -46,7 +49,9 @@ const Texts kTexts[] = {
             QStringLiteral("die andere Lesart hat eine seltenere Pr\u00e4zisionstoleranz")},
         {QStringLiteral("diese Lesart ist kein Normwert"), QStringLiteral("diese Lesart liegt \u00fcber 22 MOhm"),
             QStringLiteral("diese Lesart hat eine seltenere Pr\u00e4zisionstoleranz")},
-        QStringLiteral("Umdrehen"), QStringLiteral("Strg+R")},
+        QStringLiteral("Umdrehen"), QStringLiteral("Strg+R"),
+        QStringLiteral("Leicht verwechselt (\u00fcbernehmen mit %1):"), QStringLiteral("Ring %1 %2 statt %3: %4"),
+        QStringLiteral("Strg+")},
     {QStringLiteral("Tolerance range: %1 \u2026 %2"), QStringLiteral("Standard value of %1"),
         QStringLiteral("%1: E24 value, made at %2 too"), QStringLiteral("Nearest standard values (%1): %2 / %3"),
         QStringLiteral("Read from the other end: %1"), QStringLiteral("Read from the other end: no colour code"),
@@ -60,7 +65,8 @@ const Texts kTexts[] = {
             QStringLiteral("the other reading has a rarer precision tolerance")},
         {QStringLiteral("this reading is not a standard value"), QStringLiteral("this reading is above 22 MOhm"),
             QStringLiteral("this reading has a rarer precision tolerance")},
-        QStringLiteral("Turn round"), QStringLiteral("Ctrl+R")},
+        QStringLiteral("Turn round"), QStringLiteral("Ctrl+R"), QStringLiteral("Easily misread (take one with %1):"),
+        QStringLiteral("Ring %1 %2, not %3: %4"), QStringLiteral("Ctrl+")},
     {QStringLiteral("Plage de tol\u00e9rance : %1 \u2026 %2"),
         QStringLiteral("Valeur normalis\u00e9e de la s\u00e9rie %1"),
         QStringLiteral("%1 : valeur E24, fabriqu\u00e9e aussi \u00e0 %2"),
@@ -79,7 +85,9 @@ const Texts kTexts[] = {
         {QStringLiteral("cette lecture n\u2019est pas une valeur normalis\u00e9e"),
             QStringLiteral("cette lecture d\u00e9passe 22 MOhm"),
             QStringLiteral("cette lecture a une tol\u00e9rance de pr\u00e9cision plus rare")},
-        QStringLiteral("Retourner"), QStringLiteral("Ctrl+R")},
+        QStringLiteral("Retourner"), QStringLiteral("Ctrl+R"),
+        QStringLiteral("Souvent confondu (\u00e0 prendre avec %1) :"), QStringLiteral("Anneau %1 %2 et non %3 : %4"),
+        QStringLiteral("Ctrl+")},
 };
 
 const Texts& TextsFor(int language)
@@ -179,6 +187,31 @@ QString VerdictText(const EndJudgement& ends, const Texts& texts)
         verdict, ends.verdict == EndVerdict::ThisEndLikelier ? texts.otherLacks[fact] : texts.thisLacks[fact]);
 }
 
+QString ColourName(int language, std::int32_t colourIndex)
+{
+    const std::optional<std::string_view> name
+        = TResistanceModel::NameOfColor(static_cast<std::int8_t>(language), colourIndex);
+    return name ? QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size())) : QString();
+}
+
+// "Ctrl+1", "Ctrl+1, 2" or "Ctrl+1, 2, 3": one key for each misreading.
+QString TakeKeys(std::size_t count, const Texts& texts)
+{
+    QString keys = texts.takeKey + u'1';
+    for (std::size_t key = 2; key <= count; ++key)
+        keys += QStringLiteral(", %1").arg(key);
+    return keys;
+}
+
+QString MisreadingLine(const Misreading& misreading, int language, const Texts& texts, QChar separator)
+{
+    QString reading = ReadingText(misreading.reading, separator);
+    if (misreading.commonestSeries)
+        reading += QStringLiteral(" (%1)").arg(QString::fromLatin1(SeriesName(*misreading.commonestSeries)));
+    return texts.misreading.arg(QString::number(misreading.ring), ColourName(language, misreading.meantColour),
+        ColourName(language, misreading.seenColour), reading);
+}
+
 // Breaks one line at spaces into pieces no wider than `width`.
 QStringList Wrapped(const QString& line, const QFontMetrics& metrics, int width)
 {
@@ -203,8 +236,21 @@ QStringList Wrapped(const QString& line, const QFontMetrics& metrics, int width)
 QStringList PartDescription(const PartJudgement& part, int language, QChar separator)
 {
     const Texts& texts = TextsFor(language);
-    return {RangeLine(part.thisEnd, texts, separator), StandardLine(part, texts, separator),
+    QStringList lines = {RangeLine(part.thisEnd, texts, separator), StandardLine(part, texts, separator),
         OtherEndDescription(part, language, separator)};
+    return lines + MisreadingDescription(part, language, separator);
+}
+
+QStringList MisreadingDescription(const PartJudgement& part, int language, QChar separator)
+{
+    QStringList lines;
+    if (part.misreadings.empty())
+        return lines;
+    const Texts& texts = TextsFor(language);
+    lines << texts.misreadHeading.arg(TakeKeys(part.misreadings.size(), texts));
+    for (const Misreading& misreading : part.misreadings)
+        lines << MisreadingLine(misreading, language, texts, separator);
+    return lines;
 }
 
 QString OtherEndDescription(const PartJudgement& part, int language, QChar separator)

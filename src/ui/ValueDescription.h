@@ -14,9 +14,13 @@ struct PartJudgement;
 // 2 French) and with the regional decimal separator. They make the tooltips of the readout, the value
 // box and the turn-round button.
 
-/// The range the tolerance allows, where the value stands among the values one can buy, and the reading
-/// from the other end with the verdict: a line each.
+/// The range the tolerance allows, where the value stands among the values one can buy, the reading
+/// from the other end with the verdict, and the likely misreadings: a line each.
 QStringList PartDescription(const PartJudgement& part, int language, QChar separator);
+
+/// The likely misreadings under a heading that names the keys which take them, or no line when there
+/// are none.
+QStringList MisreadingDescription(const PartJudgement& part, int language, QChar separator);
 
 /// The rings read from the other end, written as the readout writes a value, and which end is probably
 /// ring 1 and why.

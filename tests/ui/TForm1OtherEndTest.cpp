@@ -322,10 +322,11 @@ private slots:
         ui->Choose("InpLanguage", language);
         ui->Choose("InpTempKoeff", coefficient);
         Set(countEntry, tolerance, typed);
-        // The last line of the readout's and the value box's tooltips; the button's starts with what it does.
+        // A whole line of the readout's and the value box's tooltips; the button's starts with what it does.
         for (const QWidget* described :
             {static_cast<QWidget*>(ui->Child<QLabel>("OutValues")), static_cast<QWidget*>(ui->ValueBox())})
-            QVERIFY2(Flat(described->toolTip()).endsWith(u' ' + line), qPrintable(described->toolTip()));
+            QVERIFY2(
+                (Flat(described->toolTip()) + u' ').contains(u' ' + line + u' '), qPrintable(described->toolTip()));
         QCOMPARE(Flat(Button()->toolTip()), kTurnRoundCaptions[language] + u' ' + line);
         QCOMPARE(Button()->accessibleDescription(), line);
     }
