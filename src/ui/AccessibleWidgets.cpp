@@ -3,11 +3,14 @@
 
 #include "AccessibleWidgets.h"
 
+#include "TAnnouncer.h"
 #include "TResistance.h"
 #include "Tmyshape.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QAction>
+#include <QComboBox>
 #include <QMenu>
 #include <QPointer>
 
@@ -203,10 +206,103 @@ private:
     QPointer<QMenu> FMenu;
 };
 
+// A list of the window: a combo box whose entry is its value, as Qt's own, and also its text, which a
+// screen reader without the selection interface (Orca with Qt 6.4) reads as the entry. The entry is
+// given as the list's item says it for the ear (Qt::AccessibleTextRole) where it has such a text. Its
+// name is its accessible name, on every platform.
+class ListAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit ListAccessible(QComboBox* list)
+        : QAccessibleWidget(list, QAccessible::ComboBox)
+    { }
+
+    // The entries are the list's popup, which Qt's tree has as its one child.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == List()->view() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Value)
+            return Entry();
+        if (kind == QAccessible::Accelerator)
+            return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
+        const QString text = QAccessibleWidget::text(kind);
+        return text.isEmpty() && kind == QAccessible::Name ? Entry() : text;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = isValid() && List()->view()->isVisible();
+        return state;
+    }
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    // As a click on the closed list: it opens, or closes when open.
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name != showMenuAction() && name != pressAction())
+            return;
+        if (List()->view()->isVisible())
+            List()->hidePopup();
+        else
+            List()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+    // The entry as read-only text, with the caret at its start.
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override { }
+    QString text(int start, int end) const override { return Entry().mid(start, end - start); }
+    int characterCount() const override { return static_cast<int>(Entry().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override { }
+    QString attributes(int, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+private:
+    QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
+    QString Entry() const
+    {
+        const QString spoken = List()->currentData(Qt::AccessibleTextRole).toString();
+        return spoken.isEmpty() ? List()->currentText() : spoken;
+    }
+};
+
 QAccessibleInterface* CreateAccessible(const QString& className, QObject* object)
 {
     if (className == u"TForm1")
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+    if (className == u"QComboBox")
+        return new ListAccessible(static_cast<QComboBox*>(object));
+    if (className == u"TAnnouncer")
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::StatusBar);
+    if (className == u"QWidget" && qobject_cast<TAnnouncer*>(object->parent()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Notification);
     if (className == u"TResistance")
         return new ResistanceAccessible(static_cast<TResistance*>(object));
     if (className == u"TMyShape") {

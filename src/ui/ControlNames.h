@@ -13,7 +13,8 @@ struct ControlNames {
     QString value; ///< the value box
     QString ringCount, language, ring, colour, tolerance, tempCoeff; ///< the lists
     QString resistor; ///< with %1 for the ring count
-    std::array<QString, 6> bands; ///< what each band's ring stands for, by band
+    std::array<QString, 6> bands; ///< what each band's ring stands for, by band, as the tooltips write it
+    std::array<QString, 6> spokenBands; ///< the same for the ear: "zweite Ziffer" rather than "2. Ziffer"
 };
 
 /// 0 German, 1 English, 2 French.

@@ -6,7 +6,9 @@
 #include "ControlNames.h"
 #include "ErrorDisplay.h"
 #include "PartJudgement.h"
+#include "SpokenText.h"
 #include "StandardSeries.h"
+#include "TAnnouncer.h"
 #include "TResistance.h"
 #include "Tmyshape.h"
 #include "ValueDescription.h"
@@ -17,6 +19,7 @@
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QToolTip>
 
 #include <cfloat>
@@ -41,13 +44,13 @@ QString Utf8(std::optional<std::string_view> text)
     return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString();
 }
 
-// Whether the text is new.
-bool SetDescription(QWidget* widget, const QString& text)
+// A control's tooltip and its name for the ear; whether the name is new.
+bool SetDescription(QWidget* widget, const QString& tooltip, const QString& spoken)
 {
-    if (widget->accessibleName() == text)
+    if (widget->accessibleName() == spoken && widget->toolTip() == tooltip)
         return false;
-    widget->setAccessibleName(text);
-    widget->setToolTip(text);
+    widget->setAccessibleName(spoken);
+    widget->setToolTip(tooltip);
     return true;
 }
 
@@ -70,7 +73,7 @@ TForm1::TForm1(QWidget* owner)
     BindHandlers();
 
     FResistance = new TResistance(this, kResistanceAt.x(), kResistanceAt.y());
-    FResistance->OnChange = [this] { ResistanceChange(); };
+    FResistance->OnChange = [this] { ResistanceChanged(); };
 
     InpToleranz->setCurrentIndex(0);
     InpTempKoeff->setCurrentIndex(0);
@@ -82,6 +85,12 @@ TForm1::TForm1(QWidget* owner)
     CreateSwatches();
     CreateNameLabels();
     NameControls();
+    FAnnouncer = new TAnnouncer(this);
+    FTypingPause = new QTimer(this);
+    FTypingPause->setSingleShot(true);
+    FTypingPause->setInterval(kTypingPauseMs);
+    connect(FTypingPause, &QTimer::timeout, this, &TForm1::AnnounceTypedValue);
+    FAnnouncedEntries = FResistance->GetBandIndices();
 
     // The readout shows the start state from the first showing on; the value box keeps its "0".
     OutValues->setText(ReadoutText(ScaledValue()));
@@ -121,6 +130,9 @@ void TForm1::BindHandlers()
     connect(InpColor, &QComboBox::activated, this, &TForm1::InpColorChange);
     connect(InpAnzRinge, &QComboBox::activated, this, &TForm1::InpAnzRingeChange);
     connect(InpLanguage, &QComboBox::activated, this, &TForm1::InpLanguageChange);
+    // After each list's own handler: a screen reader hears the entry chosen and what it changed.
+    for (QComboBox* list : {InpToleranz, InpTempKoeff, InpRing, InpColor, InpAnzRinge, InpLanguage})
+        connect(list, &QComboBox::activated, this, [this, list] { AnnounceEntry(list); });
     // Wherever the focus is in the window.
     // Held down, the key would flip the resistor at the key repeat rate and leave it as it happens to be.
     auto* turnRound = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
@@ -236,16 +248,24 @@ void TForm1::ApplyTypedValue()
     FResistance->SetValue(ToSingle(value));
 }
 
+// A reading still to be announced for typing would now speak over what the screen reader says of the
+// control the focus moves to.
 void TForm1::InpValueExit()
 {
+    FTypingPause->stop();
     ResistanceChange();
 }
 
+// Return confirms what was typed: its reading is announced at once rather than after the pause.
 void TForm1::InpValueKeyDown(int key)
 {
-    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         ResistanceChange();
-    else if (key == Qt::Key_Up || key == Qt::Key_Down)
+        if (FTypingPause->isActive()) {
+            FTypingPause->stop();
+            AnnounceTypedValue();
+        }
+    } else if (key == Qt::Key_Up || key == Qt::Key_Down)
         StepStandardValue(key == Qt::Key_Up);
 }
 
@@ -257,8 +277,10 @@ void TForm1::StepStandardValue(bool up)
     const std::optional<double> typed = ReadTypedValue(InpValue->text(), FDecimalSeparator);
     const Hundredths from = typed ? HundredthsOf(ToSingle(*typed)) : HeldHundredths(*FResistance);
     const StandardValuePosition position = LocateStandardValue(*FResistance, from);
-    if (const std::optional<Hundredths> next = up ? position.above : position.below)
+    if (const std::optional<Hundredths> next = up ? position.above : position.below) {
+        FValueAnnounced = true;
         FResistance->SetValue(OhmsOf(*next));
+    }
 }
 
 // The readout and the value box also tell the tolerance range, the standard values and what the rings
@@ -270,22 +292,31 @@ void TForm1::DescribeValue()
     const QFontMetrics tooltipFont(QToolTip::font());
     const QString text = WrappedLines(lines, tooltipFont);
     if (OutValues->toolTip() != text) {
+        const QString spoken = SpokenDescription(part, Language(), FDecimalSeparator);
         for (QWidget* described : {static_cast<QWidget*>(OutValues), static_cast<QWidget*>(InpValue)}) {
             described->setToolTip(text);
-            described->setAccessibleDescription(lines.join(u'\n'));
+            described->setAccessibleDescription(spoken);
         }
     }
+    if (const QString spoken = ForSpeech(OutValues->text(), Language()); OutValues->accessibleName() != spoken)
+        OutValues->setAccessibleName(spoken);
     const QString otherEnd = OtherEndDescription(part, Language(), FDecimalSeparator);
     TTurnButton* turnButton = FResistance->TurnButton();
-    if (turnButton->accessibleDescription() != otherEnd) {
+    if (const QString spoken = ForSpeech(otherEnd, Language()); turnButton->accessibleDescription() != spoken) {
         turnButton->setToolTip(WrappedLines({TurnRoundCaption(Language()), otherEnd}, tooltipFont));
-        turnButton->setAccessibleDescription(otherEnd);
+        turnButton->setAccessibleDescription(spoken);
     }
 }
 
+// When the resistor cannot turn, a screen reader hears why; when it turns, the new reading follows as
+// after any change.
 void TForm1::TurnRoundKey()
 {
+    const TResistanceModel::BandEntries before = FResistance->GetBandIndices();
     FResistance->TurnRound();
+    if (FResistance->GetBandIndices() == before)
+        FAnnouncer->Announce(
+            ForSpeech(OtherEndDescription(JudgePart(*FResistance), Language(), FDecimalSeparator), Language()));
 }
 
 // As if the user had chosen the colour the misread ring may really be.
@@ -378,19 +409,23 @@ void TForm1::DescribeColours()
 {
     const auto language = static_cast<std::size_t>(Language());
     const ControlNames& names = ControlNamesIn(Language());
-    for (std::size_t index = 0; index < FSwatches.size(); ++index)
-        SetDescription(FSwatches[index], Utf8(FResistance->FColorNames[language][index]));
+    for (std::size_t index = 0; index < FSwatches.size(); ++index) {
+        const QString colour = Utf8(FResistance->FColorNames[language][index]);
+        SetDescription(FSwatches[index], colour, colour);
+    }
     const std::span<const std::int32_t> rings = TResistanceModel::RingBands(FResistance->GetRingCount());
     for (std::size_t ring = 0; ring < rings.size(); ++ring) {
         const int band = rings[ring];
         TMyShape* stripe = FResistance->Stripe(band);
-        const QString ringName
-            = FRingNames[language][ring] + QStringLiteral(" (") + names.bands[static_cast<std::size_t>(band)] + u')';
+        const QString& ringName = FRingNames[language][ring];
+        const QString spokenName = ringName + QStringLiteral(", ") + names.spokenBands[static_cast<std::size_t>(band)];
         const QString colour = Utf8(
             FResistance->GetColorName(static_cast<std::int8_t>(language), FResistance->GetBandIndex(band), band));
-        if (stripe->PopupMenu()->accessibleName() != ringName)
-            stripe->PopupMenu()->setAccessibleName(ringName);
-        if (SetDescription(stripe, ringName + QStringLiteral(": ") + colour)) {
+        if (stripe->PopupMenu()->accessibleName() != spokenName)
+            stripe->PopupMenu()->setAccessibleName(spokenName);
+        const QString tooltip = ringName + QStringLiteral(" (") + names.bands[static_cast<std::size_t>(band)]
+            + QStringLiteral("): ") + colour;
+        if (SetDescription(stripe, tooltip, spokenName + QStringLiteral(", ") + colour)) {
             QAccessibleValueChangeEvent changed(stripe, colour);
             QAccessible::updateAccessibility(&changed);
         }
@@ -399,12 +434,12 @@ void TForm1::DescribeColours()
         FResistance->setAccessibleName(name);
 }
 
-// What assistive technology calls the value box and the lists. On Linux Qt names a list by its current
-// entry and takes its name from a label that is its buddy; so each list has a label, hidden where the
-// window shows none. Windows takes the accessible name.
+// What assistive technology calls the value box and the lists. A screen reader on Linux names a list by
+// the label that is its buddy; so each list has a label, hidden, even the ring count, whose caption in
+// the window ends in a colon that would be read out. Windows takes the accessible name.
 void TForm1::CreateNameLabels()
 {
-    QComboBox* const lists[] = {InpLanguage, InpRing, InpColor, InpToleranz, InpTempKoeff};
+    QComboBox* const lists[] = {InpLanguage, InpRing, InpColor, InpToleranz, InpTempKoeff, InpAnzRinge};
     for (std::size_t index = 0; index < FNameLabels.size(); ++index) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("NameOf") + lists[index]->objectName());
@@ -412,18 +447,111 @@ void TForm1::CreateNameLabels()
         label->hide();
         FNameLabels[index] = label;
     }
-    LbAnzRinge->setBuddy(InpAnzRinge);
 }
 
 void TForm1::NameControls()
 {
     const ControlNames& names = ControlNamesIn(Language());
     InpValue->setAccessibleName(names.value);
-    InpAnzRinge->setAccessibleName(names.ringCount);
     FResistance->TurnButton()->setAccessibleName(TurnRoundName(Language()));
-    const QString listNames[] = {names.language, names.ring, names.colour, names.tolerance, names.tempCoeff};
+    const QString listNames[]
+        = {names.language, names.ring, names.colour, names.tolerance, names.tempCoeff, names.ringCount};
     for (std::size_t index = 0; index < FNameLabels.size(); ++index) {
         FNameLabels[index]->setText(listNames[index]);
         FNameLabels[index]->buddy()->setAccessibleName(listNames[index]);
     }
+    NameEntriesForSpeech();
+}
+
+// The tolerance list writes "+- 0.1%" in every language and region; a screen reader hears "plus minus
+// 0,1 Prozent", in the window's language and with the regional separator.
+void TForm1::NameEntriesForSpeech()
+{
+    for (int entry = 0; entry < InpToleranz->count(); ++entry) {
+        const QString tolerance = QStringLiteral("+- ")
+            + FormatTwoDecimals(TResistanceModel::ToleranceOfEntry(entry), FDecimalSeparator) + u'%';
+        InpToleranz->setItemData(entry, ForSpeech(tolerance, Language()), Qt::AccessibleTextRole);
+    }
+}
+
+// ---- what a screen reader hears ----
+
+// Every change of the resistor: the refresh, then what a screen reader is to hear of it. A typed value is
+// announced once typing pauses, not at every keystroke.
+void TForm1::ResistanceChanged()
+{
+    ResistanceChange();
+    FReadingChanged = true;
+    if (FTyping)
+        FTypingPause->start();
+    else
+        ScheduleAnnouncement();
+}
+
+// The entry the user chose in a list is heard first: Qt 6.4 gives a screen reader no way to hear it by
+// itself. The ring list names the ring with its colour, the ring count the resistor with its rings.
+void TForm1::AnnounceEntry(QComboBox* list)
+{
+    if (list == InpRing && SelectedBand() >= 0 && SelectedBand() <= 5)
+        FAnnouncementLead = FResistance->Stripe(SelectedBand())->accessibleName();
+    else if (list == InpAnzRinge)
+        FAnnouncementLead = FResistance->accessibleName();
+    else
+        FAnnouncementLead = QAccessible::queryAccessibleInterface(list)->text(QAccessible::Value);
+    ScheduleAnnouncement();
+}
+
+// Once the event that changed things has been handled, so that one action is heard once, however many
+// changes it made.
+void TForm1::ScheduleAnnouncement()
+{
+    if (FAnnouncementPending)
+        return;
+    FAnnouncementPending = true;
+    QMetaObject::invokeMethod(this, &TForm1::AnnounceChange, Qt::QueuedConnection);
+}
+
+// The entry chosen, or else the ring that changed if only one did and not from a value, then the new
+// reading without what the entry already said ("plus minus 2 Prozent" after that tolerance).
+void TForm1::AnnounceChange()
+{
+    FAnnouncementPending = false;
+    QStringList parts;
+    const bool ringChanged = FAnnouncementLead.isEmpty() && FReadingChanged && !FValueAnnounced;
+    const QString lead = ringChanged ? ChangedRingName() : FAnnouncementLead;
+    if (!lead.isEmpty())
+        parts << lead;
+    if (FReadingChanged)
+        for (const QString& part :
+            SpokenReading(ThisReading(*FResistance), Language(), FDecimalSeparator).split(QStringLiteral(", ")))
+            if (part != lead)
+                parts << part;
+    FAnnouncementLead.clear();
+    FReadingChanged = false;
+    FValueAnnounced = false;
+    FAnnouncedEntries = FResistance->GetBandIndices();
+    if (!parts.isEmpty())
+        FAnnouncer->Announce(parts.join(QStringLiteral(", ")));
+}
+
+void TForm1::AnnounceTypedValue()
+{
+    FAnnouncementLead.clear();
+    FValueAnnounced = true;
+    AnnounceChange();
+}
+
+// The spoken name of the one ring whose colour changed since the last announcement, or nothing when none
+// or several did.
+QString TForm1::ChangedRingName() const
+{
+    QString name;
+    for (const std::int32_t band : TResistanceModel::RingBands(FResistance->GetRingCount())) {
+        if (FResistance->GetBandIndex(band) == FAnnouncedEntries[static_cast<std::size_t>(band)])
+            continue;
+        if (!name.isEmpty())
+            return {};
+        name = FResistance->Stripe(band)->accessibleName();
+    }
+    return name;
 }

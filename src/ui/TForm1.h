@@ -9,9 +9,11 @@
 
 #include <array>
 
+class TAnnouncer;
 class TResistance;
 class TMyShape;
 class TShape;
+class QTimer;
 
 /// The program's one window: the resistor, the colour palette, the lists that set ring count, language,
 /// ring colours, tolerance and coefficient, the one-line readout and the value box.
@@ -26,6 +28,11 @@ public:
 
     /// A mouse button went down on a swatch and no move or release has followed yet.
     bool IsSwatchPressed() const { return FSwatchPressed; }
+
+    /// What tells a screen reader the results of the user's changes.
+    TAnnouncer* Announcer() const { return FAnnouncer; }
+    /// How long typing must pause before the reading of a typed value is announced.
+    static constexpr int kTypingPauseMs = 800;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,7 +77,16 @@ private:
     void DescribeColours();
     void CreateNameLabels();
     void NameControls();
+    void NameEntriesForSpeech();
     int Language() const;
+
+    // What a screen reader hears after a change the user made: the entry chosen, and the new reading.
+    void ResistanceChanged();
+    void AnnounceEntry(QComboBox* list);
+    void ScheduleAnnouncement();
+    void AnnounceChange();
+    void AnnounceTypedValue();
+    QString ChangedRingName() const;
 
     bool FSwatchPressed = false;
     std::array<TMyShape*, 12> FSwatches{};
@@ -80,6 +96,13 @@ private:
     bool FTyping = false;
     bool FRefreshing = false;
     const QChar FDecimalSeparator;
-    std::array<QLabel*, 5> FNameLabels{};
+    std::array<QLabel*, 6> FNameLabels{};
     bool FCentred = false;
+    TAnnouncer* FAnnouncer = nullptr;
+    QTimer* FTypingPause = nullptr;
+    QString FAnnouncementLead; // the entry the user chose, said before the reading
+    bool FReadingChanged = false;
+    bool FValueAnnounced = false; // the change is a value, typed or stepped to, not a ring
+    bool FAnnouncementPending = false;
+    std::array<std::int32_t, 6> FAnnouncedEntries{}; // the rings when the reading was last announced
 };

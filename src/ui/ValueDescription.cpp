@@ -167,16 +167,6 @@ QString StandardLine(const PartJudgement& part, const Texts& texts, QChar separa
         StandardValueText(position.above, separator));
 }
 
-// As the readout writes it: value, tolerance and, with six rings, the coefficient.
-QString ReadingText(const RingReading& reading, QChar separator)
-{
-    QString text
-        = OhmsText(reading.value, separator) + QStringLiteral(" +- ") + ToleranceText(reading.tolerance, separator);
-    if (reading.ringCount == 6)
-        text += QStringLiteral("  %1 ppm").arg(reading.tempCoeff);
-    return text;
-}
-
 QString VerdictText(const EndJudgement& ends, const Texts& texts)
 {
     const QString verdict = texts.verdicts[static_cast<std::size_t>(ends.verdict)];
@@ -232,6 +222,15 @@ QStringList Wrapped(const QString& line, const QFontMetrics& metrics, int width)
 }
 
 } // namespace
+
+QString ReadingText(const RingReading& reading, QChar separator)
+{
+    QString text
+        = OhmsText(reading.value, separator) + QStringLiteral(" +- ") + ToleranceText(reading.tolerance, separator);
+    if (reading.ringCount == 6)
+        text += QStringLiteral("  %1 ppm").arg(reading.tempCoeff);
+    return text;
+}
 
 QStringList PartDescription(const PartJudgement& part, int language, QChar separator)
 {

@@ -9,6 +9,7 @@
 
 class QFontMetrics;
 struct PartJudgement;
+struct RingReading;
 
 // The texts that describe the part beyond the readout, in the window's language (0 German, 1 English,
 // 2 French) and with the regional decimal separator. They make the tooltips of the readout, the value
@@ -25,6 +26,9 @@ QStringList MisreadingDescription(const PartJudgement& part, int language, QChar
 /// The rings read from the other end, written as the readout writes a value, and which end is probably
 /// ring 1 and why.
 QString OtherEndDescription(const PartJudgement& part, int language, QChar separator);
+
+/// A reading as the readout writes it: "4,7 kOhm +- 1%", with six rings also "  15 ppm".
+QString ReadingText(const RingReading& reading, QChar separator);
 
 /// What the turn-round button does, as its name.
 QString TurnRoundName(int language);

@@ -186,21 +186,31 @@ class AccessibilityTest(unittest.TestCase):
         self.assertEqual(program.frame.name, "Zintabel")
         value_box = program.child(pyatspi.ROLE_TEXT)
         self.assertEqual(value_box.name, "Wert")
-        self.assertTrue(value_box.description.startswith("Toleranzbereich: 0 … 0 Ohm\n"), value_box.description)
-        readout = program.child(pyatspi.ROLE_LABEL, "Widerstand: 0 Ohm +- 0,1%  15 ppm")
+        # Written for the ear: the reading first, no sign that a screen reader would name.
+        self.assertTrue(value_box.description.startswith("0 Ohm, plus minus 0,1 Prozent, 15 ppm. "),
+                        value_box.description)
+        readout = program.child(pyatspi.ROLE_LABEL, "Widerstand, 0 Ohm, plus minus 0,1 Prozent, 15 ppm")
         self.assertEqual(readout.description, value_box.description)
 
         lists = sorted(labelled_by(c)[0] for c in children(program.frame)
                        if c.getRole() == pyatspi.ROLE_COMBO_BOX and labelled_by(c))
-        self.assertEqual(lists, ["Anzahl Ringe:", "Farbe des Rings", "Ring", "Sprache", "Temperaturkoeffizient",
+        self.assertEqual(lists, ["Anzahl Ringe", "Farbe des Rings", "Ring", "Sprache", "Temperaturkoeffizient",
                                  "Toleranz"])
+        # A list's entry is its text too, which Orca reads as its value; the tolerance in words.
+        tolerance = program.list_labelled("Toleranz")
+        self.assertEqual(tolerance.name, "Toleranz")
+        self.assertEqual(tolerance.queryText().getText(0, -1), "plus minus 0,1 Prozent")
+        self.assertEqual(program.list_labelled("Farbe des Rings").queryText().getText(0, -1), "Schwarz")
+        # The announcer: a status bar with a notification, which speaks as it appears.
+        status_bar = program.child(pyatspi.ROLE_STATUS_BAR)
+        self.assertEqual([c.getRole() for c in children(status_bar)], [pyatspi.ROLE_NOTIFICATION])
 
         resistor = program.resistor()
         self.assertEqual(resistor.name, "Widerstand, 6 Ringe")
         self.assertEqual([c.name for c in children(resistor)],
-                         ["Ring 1 (1. Ziffer): Schwarz", "Ring 2 (2. Ziffer): Schwarz", "Ring 3 (3. Ziffer): Schwarz",
-                          "Ring 4 (Multiplikator): Silber", "Ring 5 (Toleranz): Violett",
-                          "Ring 6 (Temperaturkoeffizient): Orange", "Umdrehen"])
+                         ["Ring 1, erste Ziffer, Schwarz", "Ring 2, zweite Ziffer, Schwarz",
+                          "Ring 3, dritte Ziffer, Schwarz", "Ring 4, Multiplikator, Silber", "Ring 5, Toleranz, Violett",
+                          "Ring 6, Temperaturkoeffizient, Orange", "Umdrehen"])
         first = program.rings()[0]
         self.assertEqual(actions(first), ["Press", "ShowMenu", "Schwarz", "Braun", "Rot", "Orange", "Gelb", "Grün",
                                           "Blau", "Violett", "Grau", "Weiss"])
@@ -220,44 +230,44 @@ class AccessibilityTest(unittest.TestCase):
         first, second, third = program.rings()[:3]
 
         act(first, "Press")  # steps as a left click does
-        eventually(lambda: name(first), "Ring 1 (1. Ziffer): Braun", "the first ring's name")
+        eventually(lambda: name(first), "Ring 1, erste Ziffer, Braun", "the first ring's name")
         # A screen reader hears it without the focus on the ring: the change carries the new text.
-        events.wait_for(lambda e: e.source == first and e.any_data == "Ring 1 (1. Ziffer): Braun",
+        events.wait_for(lambda e: e.source == first and e.any_data == "Ring 1, erste Ziffer, Braun",
                         "a name change from the first ring with its new text")
 
         act(program.swatch("Rot"), "Press")  # colours the ring chosen in the ring list, the first
-        eventually(lambda: name(first), "Ring 1 (1. Ziffer): Rot", "the first ring after the red swatch")
+        eventually(lambda: name(first), "Ring 1, erste Ziffer, Rot", "the first ring after the red swatch")
 
         act(second, "Gelb")  # by the colour's name
-        eventually(lambda: name(second), "Ring 2 (2. Ziffer): Gelb", "the second ring after its action")
+        eventually(lambda: name(second), "Ring 2, zweite Ziffer, Gelb", "the second ring after its action")
         act(third, "Violett")
-        eventually(lambda: name(third), "Ring 3 (3. Ziffer): Violett", "the third ring after its action")
+        eventually(lambda: name(third), "Ring 3, dritte Ziffer, Violett", "the third ring after its action")
 
         act(program.swatch("Gold"), "Press")  # the first ring has no gold: nothing changes
-        eventually(lambda: program.child(pyatspi.ROLE_LABEL, "Widerstand: 2,47 Ohm +- 0,1%  15 ppm") is not None,
-                   True, "the readout")
-        self.assertEqual(name(first), "Ring 1 (1. Ziffer): Rot")
+        eventually(lambda: program.child(pyatspi.ROLE_LABEL, "Widerstand, 2,47 Ohm, plus minus 0,1 Prozent, 15 ppm")
+                   is not None, True, "the readout")
+        self.assertEqual(name(first), "Ring 1, erste Ziffer, Rot")
 
     def test_a_ring_menu_is_named_marks_its_colour_and_does_not_block(self):
         events = self.listen("object:state-changed:focused")
         program = self.start()
         second = program.rings()[1]
         act(second, "Gelb")
-        eventually(lambda: name(second), "Ring 2 (2. Ziffer): Gelb", "the second ring")
+        eventually(lambda: name(second), "Ring 2, zweite Ziffer, Gelb", "the second ring")
 
         act(second, "ShowMenu")  # returns with the menu open: the program runs no loop of its own for it
         xdotool("key", "Down")  # the first item takes the highlight, which the menu announces
         item = events.wait_for(lambda e: e.source.getRole() == pyatspi.ROLE_MENU_ITEM and e.detail1 == 1,
                                "an item of the menu taking the focus").source
         menu = item.parent
-        self.assertEqual(menu.name, "Ring 2 (2. Ziffer)")
+        self.assertEqual(menu.name, "Ring 2, zweite Ziffer")
         items = children(menu)
         self.assertEqual([i.name for i in items][:5], ["Schwarz", "Braun", "Rot", "Orange", "Gelb"])
         checked = [i.name for i in items if i.getState().contains(pyatspi.STATE_CHECKED)]
         self.assertEqual(checked, ["Gelb"])
 
         act(items[6], "Press")  # blue
-        eventually(lambda: name(second), "Ring 2 (2. Ziffer): Blau", "the second ring after choosing from its menu")
+        eventually(lambda: name(second), "Ring 2, zweite Ziffer, Blau", "the second ring after choosing from its menu")
         eventually(lambda: showing(menu), False, "the menu closing")
 
     def test_names_follow_the_language_and_the_ring_count(self):
@@ -265,26 +275,26 @@ class AccessibilityTest(unittest.TestCase):
         program.choose_in_list("Sprache", 1)  # english
         eventually(lambda: program.child(pyatspi.ROLE_TEXT).name, "Value", "the value box's name")
         self.assertEqual(name(program.resistor()), "Resistor, 6 rings")
-        self.assertEqual(name(program.rings()[3]), "ring 4 (multiplier): silver")
+        self.assertEqual(name(program.rings()[3]), "ring 4, multiplier, silver")
         self.assertEqual(name(children(program.resistor())[-1]), "Turn round")
         program.swatch("gold")
         program.list_labelled("Colour of the ring")
 
         program.choose_in_list("Language", 1)  # francais
         eventually(lambda: program.child(pyatspi.ROLE_TEXT).name, "Valeur", "the value box's name")
-        self.assertEqual(name(program.rings()[0]), "anneau 1 (1er chiffre): noir")
+        self.assertEqual(name(program.rings()[0]), "anneau 1, premier chiffre, noir")
         program.swatch("argent")
         program.list_labelled("Couleur de l’anneau")
 
-        program.choose_in_list("nombre d'anneau:", -2)  # 4 rings: only the visible rings are children
+        program.choose_in_list("Nombre d’anneaux", -2)  # 4 rings: only the visible rings are children
         eventually(lambda: name(program.resistor()), "Résistance, 4 anneaux", "the resistor's name")
         self.assertEqual([name(c) for c in children(program.resistor())],
-                         ["anneau 1 (1er chiffre): noir", "anneau 2 (2e chiffre): noir",
-                          "anneau 3 (multiplicateur): argent", "anneau 4 (tolérance): violet", "Retourner"])
+                         ["anneau 1, premier chiffre, noir", "anneau 2, deuxième chiffre, noir",
+                          "anneau 3, multiplicateur, argent", "anneau 4, tolérance, violet", "Retourner"])
 
         program.choose_in_list("Langue", -2)  # Deutsch
         eventually(lambda: program.child(pyatspi.ROLE_TEXT).name, "Wert", "the value box's name")
-        self.assertEqual(name(program.rings()[2]), "Ring 3 (Multiplikator): Silber")
+        self.assertEqual(name(program.rings()[2]), "Ring 3, Multiplikator, Silber")
 
 
 if __name__ == "__main__":

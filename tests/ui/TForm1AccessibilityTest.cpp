@@ -62,24 +62,72 @@ private slots:
             = {"InpValue", "InpToleranz", "InpTempKoeff", "InpRing", "InpColor", "InpAnzRinge", "InpLanguage"};
         for (int index = 0; index < 7; ++index)
             QCOMPARE(ui->Child<QWidget>(controls[index])->accessibleName(), names[index]);
-        // Where Qt names a list by its entry (Linux), its label names it: a buddy, hidden but for the ring count.
-        for (const char* list : {"InpToleranz", "InpTempKoeff", "InpRing", "InpColor", "InpLanguage"}) {
+        // A screen reader on Linux names a list by its label: a buddy, hidden, even for the ring count, whose
+        // caption ends in a colon.
+        for (const char* list : {"InpToleranz", "InpTempKoeff", "InpRing", "InpColor", "InpAnzRinge", "InpLanguage"}) {
             const auto* label = ui->form->findChild<QLabel*>(QStringLiteral("NameOf") + QString::fromLatin1(list));
             QVERIFY(label);
             QCOMPARE(label->buddy(), ui->List(list));
             QCOMPARE(label->text(), ui->List(list)->accessibleName());
             QVERIFY(!label->isVisible());
+            QCOMPARE(Accessible(ui->List(list))->text(QAccessible::Name), ui->List(list)->accessibleName());
         }
-        QCOMPARE(ui->Child<QLabel>("LbAnzRinge")->buddy(), ui->List("InpAnzRinge"));
+        QCOMPARE(ui->Child<QLabel>("LbAnzRinge")->buddy(), nullptr);
     }
 
+    // A list is a combo box whose entry is its value and also its text, which Orca reads; the tolerance
+    // entries are said in words, in the window's language, with the regional separator.
+    void listsSayTheirEntry_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("tolerance");
+        QTest::newRow("German") << 0 << "plus minus 0,25 Prozent";
+        QTest::newRow("English") << 1 << "plus or minus 0,25 percent";
+        QTest::newRow("French") << 2 << "plus ou moins 0,25 pour cent";
+    }
+    void listsSayTheirEntry()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, tolerance);
+        ui->Choose("InpLanguage", language);
+        ui->Choose("InpToleranz", 1);
+        QAccessibleInterface* list = Accessible(ui->List("InpToleranz"));
+        QCOMPARE(list->role(), QAccessible::ComboBox);
+        QCOMPARE(list->text(QAccessible::Value), Local(tolerance));
+        QAccessibleTextInterface* text = list->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), Local(tolerance));
+        QCOMPARE(ui->List("InpToleranz")->currentText(), QStringLiteral("+- 0.25%")); // what the window shows
+
+        QAccessibleInterface* colours = Accessible(ui->List("InpColor"));
+        QCOMPARE(colours->text(QAccessible::Value), ui->List("InpColor")->currentText());
+        QCOMPARE(colours->childCount(), 1); // its entries, as Qt has them
+        QCOMPARE(colours->child(0)->object(), ui->List("InpColor")->view());
+        QCOMPARE(colours->indexOfChild(colours->child(0)), 0);
+        QVERIFY(colours->state().expandable && !colours->state().expanded);
+        QCOMPARE(Actions(colours)->actionNames(),
+            (QStringList{QAccessibleActionInterface::showMenuAction(), QAccessibleActionInterface::pressAction()}));
+        Actions(colours)->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(ui->List("InpColor")->view()->isVisible());
+        QVERIFY(colours->state().expanded);
+        Actions(colours)->doAction(QAccessibleActionInterface::showMenuAction());
+        QTRY_VERIFY(!ui->List("InpColor")->view()->isVisible());
+    }
+
+    // For the ear: the reading first, then the standard value and the other end; the range is left to the
+    // tooltip, and no sign is left for a screen reader to name.
     void readoutAndValueBoxDescribeTheValue()
     {
         ui->Type(Local("4,7k"));
         const auto* readout = ui->Child<QLabel>("OutValues");
-        QVERIFY(readout->accessibleDescription().startsWith(QStringLiteral("Toleranzbereich: ")));
-        QCOMPARE(Flat(readout->accessibleDescription()), Flat(readout->toolTip()));
+        QCOMPARE(readout->accessibleDescription(),
+            Local("4,7 Kiloohm, plus minus 0,1 Prozent, 15 ppm. Normwert der Reihe E192. Andersherum gelesen, 371 "
+                  "Ohm, plus minus 0,1 Prozent, 25 ppm. dieses Ende ist das wahrscheinlichere, die andere Lesart ist "
+                  "kein Normwert"));
         QCOMPARE(ui->ValueBox()->accessibleDescription(), readout->accessibleDescription());
+        QCOMPARE(readout->text(), Local("Widerstand: 4,7 kOhm +- 0,1%  15 ppm")); // the window is as it was
+        QCOMPARE(readout->accessibleName(), Local("Widerstand, 4,7 Kiloohm, plus minus 0,1 Prozent, 15 ppm"));
+        QVERIFY(ui->ValueBox()->toolTip().startsWith(QStringLiteral("Toleranzbereich: ")));
     }
 
     // A group of the visible rings, left to right, and the button that turns it round.
@@ -90,8 +138,8 @@ private slots:
         ui->Choose("InpAnzRinge", 0);
         QCOMPARE(resistor->text(QAccessible::Name), QStringLiteral("Widerstand, 4 Ringe"));
         QCOMPARE(ChildNames(resistor),
-            (QStringList{"Ring 1 (1. Ziffer): Schwarz", "Ring 2 (2. Ziffer): Schwarz", "Ring 3 (Multiplikator): Silber",
-                "Ring 4 (Toleranz): Violett", "Umdrehen"}));
+            (QStringList{"Ring 1, erste Ziffer, Schwarz", "Ring 2, zweite Ziffer, Schwarz",
+                "Ring 3, Multiplikator, Silber", "Ring 4, Toleranz, Violett", "Umdrehen"}));
         for (int index = 0; index < resistor->childCount(); ++index) {
             QCOMPARE(resistor->indexOfChild(resistor->child(index)), index);
             QCOMPARE(resistor->child(index)->parent()->object(), ui->Resistance());
@@ -107,7 +155,7 @@ private slots:
 
         Actions(ring)->doAction(QAccessibleActionInterface::pressAction()); // what a left click does
         QCOMPARE(ui->Resistance()->GetBandIndex(0), 1);
-        QCOMPARE(ring->text(QAccessible::Name), QStringLiteral("Ring 1 (1. Ziffer): Braun"));
+        QCOMPARE(ring->text(QAccessible::Name), QStringLiteral("Ring 1, erste Ziffer, Braun"));
 
         Actions(ring)->doAction(QStringLiteral("Violett"));
         QCOMPARE(ui->Resistance()->GetBandIndex(0), 7);
@@ -138,7 +186,7 @@ private slots:
     void menuItemsMarkTheCurrentColour()
     {
         QMenu* menu = ui->Resistance()->Stripe(3)->PopupMenu();
-        QCOMPARE(Accessible(menu)->text(QAccessible::Name), QStringLiteral("Ring 4 (Multiplikator)"));
+        QCOMPARE(Accessible(menu)->text(QAccessible::Name), QStringLiteral("Ring 4, Multiplikator"));
         QAccessibleInterface* menuAccessible = Accessible(menu);
         QCOMPARE(menuAccessible->childCount(), 10);
         for (int entry = 0; entry < 10; ++entry) {

@@ -125,26 +125,30 @@ private slots:
         QTest::addColumn<QString>("prefix");
         QTest::addColumn<QStringList>("toleranceMenu");
         QTest::addColumn<QString>("swatchName");
-        QTest::addColumn<QString>("stripeName");
+        QTest::addColumn<QString>("stripeTip");
+        QTest::addColumn<QString>("stripeName"); // for the ear
         QTest::newRow("English") << 1 << "number of rings:"
                                  << "ring 1"
                                  << QStringList{"black", "brown", "red", "orange", "yellow", "green", "blue", "magenta",
                                         "gray", "white"}
                                  << "resistance: "
                                  << QStringList{"magenta", "blue", "green", "brown", "red", "gold", "silver"} << "gold"
-                                 << "ring 4 (multiplier): silver";
+                                 << "ring 4 (multiplier): silver"
+                                 << "ring 4, multiplier, silver";
         QTest::newRow("French") << 2 << "nombre d'anneau:"
                                 << "anneau 1"
                                 << QStringList{"noir", "brun", "rouge", "orange", "jaune", "vert", "bleu", "violet",
                                        "gris", "blanc"}
                                 << "résistance: "
                                 << QStringList{"violet", "bleu", "vert", "brun", "rouge", "dóre", "argent"} << "dóre"
-                                << "anneau 4 (multiplicateur): argent";
+                                << "anneau 4 (multiplicateur): argent"
+                                << "anneau 4, multiplicateur, argent";
         QTest::newRow("back to German") << 0 << "Anzahl Ringe:"
                                         << "Ring 1" << kGermanDigits << "Widerstand: "
                                         << QStringList{"Violett", "Blau", "Grün", "Braun", "Rot", "Gold", "Silber"}
                                         << "Gold"
-                                        << "Ring 4 (Multiplikator): Silber";
+                                        << "Ring 4 (Multiplikator): Silber"
+                                        << "Ring 4, Multiplikator, Silber";
     }
     void languageSwitch()
     {
@@ -155,6 +159,7 @@ private slots:
         QFETCH(QString, prefix);
         QFETCH(QStringList, toleranceMenu);
         QFETCH(QString, swatchName);
+        QFETCH(QString, stripeTip);
         QFETCH(QString, stripeName);
         ui->Choose("InpLanguage", 2);
         ui->Choose("InpRing", 3);
@@ -173,6 +178,7 @@ private slots:
         QCOMPARE(ui->List("InpLanguage")->itemText(2), QStringLiteral("francais"));
         QCOMPARE(SwatchOf(Gold)->accessibleName(), swatchName);
         QCOMPARE(SwatchOf(Gold)->toolTip(), swatchName);
+        QCOMPARE(ui->Resistance()->Stripe(3)->toolTip(), stripeTip);
         QCOMPARE(ui->Resistance()->Stripe(3)->accessibleName(), stripeName);
     }
 
@@ -204,7 +210,8 @@ private slots:
         ui->Type(QStringLiteral("47"));
         QCOMPARE(ui->Resistance()->Stripe(0)->toolTip(), QStringLiteral("Ring 1 (1. Ziffer): Gelb"));
         QCOMPARE(ui->Resistance()->Stripe(3)->toolTip(), QStringLiteral("Ring 3 (Multiplikator): Schwarz"));
-        QCOMPARE(ui->Resistance()->Stripe(4)->accessibleName(), QStringLiteral("Ring 4 (Toleranz): Violett"));
+        QCOMPARE(ui->Resistance()->Stripe(4)->toolTip(), QStringLiteral("Ring 4 (Toleranz): Violett"));
+        QCOMPARE(ui->Resistance()->Stripe(4)->accessibleName(), QStringLiteral("Ring 4, Toleranz, Violett"));
     }
 
     // ---- palette ----

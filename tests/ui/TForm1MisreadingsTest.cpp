@@ -4,7 +4,21 @@
 // Likely misreadings in the tooltips of the readout and the value box, and Ctrl+1 to Ctrl+3 that take
 // them, driven through the real window.
 #include "FormDriver.h"
+#include "SpokenText.h"
 #include "TApplication.h"
+
+namespace {
+
+// Lines as the accessible description says them: a sentence each.
+QString Spoken(const QString& lines, int language)
+{
+    QStringList sentences;
+    for (const QString& line : lines.split(u'\n'))
+        sentences << ForSpeech(line, language);
+    return sentences.join(QStringLiteral(". "));
+}
+
+} // namespace
 
 class TForm1MisreadingsTest : public FormTestCase {
     Q_OBJECT
@@ -65,7 +79,7 @@ private slots:
         for (const QWidget* described :
             {static_cast<QWidget*>(ui->Child<QLabel>("OutValues")), static_cast<QWidget*>(ui->ValueBox())}) {
             QVERIFY2(Flat(described->toolTip()).endsWith(u' ' + Flat(Local(lines))), qPrintable(described->toolTip()));
-            QVERIFY2(Flat(described->accessibleDescription()).contains(Flat(Local(lines))),
+            QVERIFY2(described->accessibleDescription().endsWith(Spoken(Local(lines), language)),
                 qPrintable(described->accessibleDescription()));
         }
     }

@@ -5,6 +5,7 @@
 // through the real window.
 #include "ContrastRatio.h"
 #include "FormDriver.h"
+#include "SpokenText.h"
 #include "TApplication.h"
 #include "ValueDescription.h"
 
@@ -328,7 +329,7 @@ private slots:
             QVERIFY2(
                 (Flat(described->toolTip()) + u' ').contains(u' ' + line + u' '), qPrintable(described->toolTip()));
         QCOMPARE(Flat(Button()->toolTip()), kTurnRoundCaptions[language] + u' ' + line);
-        QCOMPARE(Button()->accessibleDescription(), line);
+        QCOMPARE(Button()->accessibleDescription(), ForSpeech(line, language)); // as the tooltip says it
     }
 
     // No tooltip line is wider than a third of the screen of a small laptop, whatever the language: the

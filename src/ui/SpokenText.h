@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+struct PartJudgement;
+struct RingReading;
+
+// Texts for the ear, in the window's language (0 German, 1 English, 2 French): what assistive technology
+// gets as names, values and descriptions. A screen reader reads "+-" as "plus dash", brackets and colons
+// by their names and "kOhm" letter by letter, so these say it in words; numbers keep the regional
+// decimal separator. What the window shows is not changed.
+
+/// A text written for the eye, for the ear: "8,2 kOhm +- 1% (E12)" becomes "8,2 Kiloohm, plus minus
+/// 1 Prozent, E12"; a colon becomes a comma, a dash a full stop.
+QString ForSpeech(const QString& text, int language);
+
+/// A reading, for the ear: "4,7 Kiloohm, plus minus 1 Prozent", with six rings also ", 15 ppm".
+QString SpokenReading(const RingReading& reading, int language, QChar separator);
+
+/// What the readout and the value box say about the part, short and for the ear: the reading first,
+/// then whether it is a standard value, the other end and any likely misreadings; a sentence each.
+QString SpokenDescription(const PartJudgement& part, int language, QChar separator);

@@ -1,0 +1,332 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Zintabel developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""What a blind user hears: the real program with the real Orca screen reader, driven by real key presses.
+
+Orca runs on a private D-Bus session and an X server of its own, with speech-dispatcher and espeak-ng
+playing into libao's null sink. What Orca says is read from its debug log ("SPEECH OUTPUT"), and what the
+voice then speaks from speech-dispatcher's log, after it has turned signs into words: that is where
+"+-" would become "plus Strich". A round in German and one in English: Tab round the window, a colour
+chosen with Down, a tolerance, a typed value and Ctrl+R.
+
+Usage: xvfb-run -a dbus-run-session -- /usr/bin/python3 orca_test.py ZINTABEL_BINARY
+Set ZINTABEL_ORCA_TRANSCRIPT to a file name to keep what was said there.
+"""
+import os
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import tty
+import unittest
+
+BINARY = sys.argv[1]
+PATIENCE = 30  # seconds a state may take to appear, on a loaded machine under the sanitizers
+
+
+def xdotool(*arguments):
+    subprocess.run(["xdotool", *map(str, arguments)], check=True, timeout=PATIENCE)
+
+
+def make_locales(folder):
+    """German and English locales of our own, so that Orca and the voice speak the language and a
+    machine needs none generated."""
+    for name in ("de_DE", "en_US"):
+        subprocess.run(["localedef", "-i", name, "-c", "-f", "UTF-8", os.path.join(folder, name + ".UTF-8")],
+                       check=True, timeout=PATIENCE)
+
+
+class Log:
+    """A log that grows, read whole each time: the texts that a pattern finds in it, in order."""
+
+    def __init__(self, read, pattern):
+        self.read = read
+        self.pattern = re.compile(pattern, re.DOTALL)
+
+    def texts(self):
+        return self.pattern.findall(self.read())
+
+
+def file_reader(path):
+    def read():
+        try:
+            with open(path, encoding="utf-8", errors="replace") as log:
+                return log.read()
+        except FileNotFoundError:
+            return ""
+    return read
+
+
+class Terminal:
+    """A terminal to write a log to, read as it is written: Orca writes its debug output to a file in
+    blocks of some kilobytes, but to a terminal line by line."""
+
+    def __init__(self):
+        self.master, self.slave = os.openpty()
+        tty.setraw(self.slave)  # no carriage returns added
+        self.path = os.ttyname(self.slave)
+        self.chunks = []
+        self.lock = threading.Lock()
+        threading.Thread(target=self.drain, daemon=True).start()
+
+    def drain(self):
+        while True:
+            try:
+                chunk = os.read(self.master, 65536)
+            except OSError:
+                return
+            if not chunk:
+                return
+            with self.lock:
+                self.chunks.append(chunk)
+
+    def read(self):
+        with self.lock:
+            return b"".join(self.chunks).decode("utf-8", errors="replace")
+
+    def close(self):
+        os.close(self.slave)
+        os.close(self.master)
+
+
+class Session:
+    """Orca, the voice and the program, in one language. Everything lives in a folder of its own."""
+
+    def __init__(self, locales, locale, language):
+        self.folder = tempfile.mkdtemp(prefix="zintabel-orca-")
+        home = os.path.join(self.folder, "home")
+        runtime = os.path.join(self.folder, "run")
+        config = os.path.join(home, ".config")
+        os.makedirs(os.path.join(config, "speech-dispatcher"))
+        os.makedirs(runtime, mode=0o700)
+        voice_log = os.path.join(self.folder, "voice")
+        os.makedirs(voice_log)
+        with open(os.path.join(config, "speech-dispatcher", "speechd.conf"), "w") as conf:
+            conf.write(f"""LogLevel 5
+LogDir "{voice_log}"
+SymbolsPreproc "char"
+SymbolsPreprocFile "symbols.dic"
+SymbolsPreprocFile "orca.dic"
+SymbolsPreprocFile "orca-chars.dic"
+AudioOutputMethod "libao"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+DefaultLanguage "{language}"
+""")
+        with open(os.path.join(home, ".libao"), "w") as libao:
+            libao.write("default_driver=null\n")
+        self.environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime,
+                                XDG_DATA_HOME=os.path.join(home, ".local", "share"), LOCPATH=locales,
+                                LC_ALL=locale, LANGUAGE=language)
+        # The accessibility bus, started by D-Bus when first asked for, must know the display.
+        subprocess.run(["dbus-update-activation-environment", "DISPLAY"], check=True, env=self.environment)
+
+        self.orca_log = Terminal()
+        self.said = Log(self.orca_log.read, r"SPEECH OUTPUT: '(.*?)' ?\{")
+        self.voiced = Log(file_reader(os.path.join(voice_log, "speech-dispatcher.log")), r"after: \|(.*?)\|\n")
+        self.processes = []
+        self.mark = 0
+        # No braille display: looking for one can stall Orca on a machine without brltty.
+        self.orca = self.start(["orca", "--disable", "braille", "--disable", "braille-monitor", "--debug-file",
+                                self.orca_log.path], "orca.out")
+        started = Log(self.orca_log.read, r"ORCA: (Startup complete) notification made")
+        self.wait(started.texts, "Orca to start")
+
+        self.program = self.start([BINARY], "program.out", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                                  QT_QPA_PLATFORM="xcb")
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.program.pid),
+                                 "--name", "^Zintabel$"], check=True, capture_output=True, text=True,
+                                timeout=PATIENCE).stdout.split()[0]
+        xdotool("windowfocus", window)
+
+    def start(self, command, output, **environment):
+        log = open(os.path.join(self.folder, output), "w")
+        process = subprocess.Popen(command, env=dict(self.environment, **environment), stdout=log,
+                                   stderr=subprocess.STDOUT, start_new_session=True)
+        self.processes.append(process)
+        return process
+
+    def close(self, transcript=None):
+        for process in reversed(self.processes):
+            os.killpg(process.pid, signal.SIGTERM)
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:  # a screen reader that hangs does not end by itself
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait(timeout=PATIENCE)
+        pidfile = os.path.join(self.folder, "run", "speech-dispatcher", "pid", "speech-dispatcher.pid")
+        if os.path.exists(pidfile):
+            with open(pidfile) as pid:
+                try:
+                    os.kill(int(pid.read()), signal.SIGTERM)
+                except (ProcessLookupError, ValueError):
+                    pass
+        if transcript:
+            with open(transcript, "a", encoding="utf-8") as out:
+                out.write("\n".join(self.said.texts()) + "\n\n")
+        if os.environ.get("ZINTABEL_ORCA_KEEP"):
+            with open(os.path.join(self.folder, "orca.log"), "w", encoding="utf-8") as log:
+                log.write(self.orca_log.read())
+        else:
+            shutil.rmtree(self.folder, ignore_errors=True)
+        self.orca_log.close()
+
+    def wait(self, read, what):
+        deadline = time.monotonic() + PATIENCE
+        while True:
+            value = read()
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                raise AssertionError(f"waited {PATIENCE} s for {what}; Orca said {self.said.texts()[self.mark:]}"
+                                     f"{self.where_orca_is()}")
+            time.sleep(0.05)
+
+    def where_orca_is(self):
+        """Where Orca's threads are, should it hang: its fault handler writes them to its log on SIGABRT."""
+        if not hasattr(self, "orca") or self.orca.poll() is not None:
+            return ""
+        self.orca.send_signal(signal.SIGABRT)
+        traceback = self.wait(Log(self.orca_log.read, r"(Current thread.*)").texts, "Orca's threads")
+        return "\nOrca: " + traceback[-1][-3000:]
+
+    def hear(self, *phrases):
+        """Waits until Orca has said these phrases, in this order, since the last mark, and returns what
+        it said from there."""
+        def heard():
+            said = self.said.texts()[self.mark:]
+            at = 0
+            for phrase in phrases:
+                at = next((i for i in range(at, len(said)) if phrase in said[i]), None)
+                if at is None:
+                    return None
+            return said
+        return self.wait(heard, f"Orca to say {phrases}")
+
+    def press(self, *keys):
+        """Presses keys from here on, setting the mark: what was said before is done with."""
+        self.mark = len(self.said.texts())
+        xdotool("key", "--delay", "150", *keys)
+
+    def type(self, text):
+        self.mark = len(self.said.texts())
+        xdotool("type", "--delay", "150", text)
+
+    def since(self, mark):
+        return self.said.texts()[mark:]
+
+
+class OrcaTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.locales = tempfile.mkdtemp(prefix="zintabel-locales-")
+        make_locales(cls.locales)
+
+    @classmethod
+    def tearDownClass(cls):
+        shutil.rmtree(cls.locales, ignore_errors=True)
+
+    def session(self, locale, language):
+        session = Session(self.locales, locale, language)
+        self.addCleanup(session.close, os.environ.get("ZINTABEL_ORCA_TRANSCRIPT"))
+        return session
+
+    def round(self, s, words):
+        """The steps of the round, in the words of the window's language (`words`)."""
+        # Tab round the window: every list by its name, then its entry.
+        for name, entry in words["lists"]:
+            s.press("Tab")
+            s.hear(name, entry)
+        s.press("Tab")
+        s.hear(words["value box"])
+
+        # Down in the colour list speaks the new colour.
+        s.press("Tab", "Tab", "Tab", "Tab")
+        s.hear(words["colour list"])
+        s.press("Down")
+        said = s.hear(words["brown"])
+        colour_step = s.mark
+
+        # The tolerance: its entry, then the reading without it; once.
+        s.press("shift+Tab", "shift+Tab", "shift+Tab")
+        s.hear(words["tolerance list"])
+        self.assertEqual(sum(words["brown reading"] in text for text in s.since(colour_step)), 1, said)
+        s.press("Down")
+        said = s.hear(words["tolerance reading"])
+        tolerance_step = s.mark
+
+        # A typed value, once typing pauses.
+        s.press("shift+Tab")
+        s.hear(words["value box"])
+        self.assertEqual(sum(words["tolerance reading"] in text for text in s.since(tolerance_step)), 1, said)
+        s.type(words["typed"])
+        said = s.hear(words["typed reading"])
+        typed_step = s.mark
+
+        # Ctrl+R turns the resistor round and speaks the new reading.
+        s.press("ctrl+r")
+        said = s.hear(words["turned reading"])
+        self.assertEqual(sum(words["typed reading"] in text for text in s.since(typed_step)), 1, said)
+        turned_step = s.mark
+        s.press("ctrl+r")  # and back
+        s.hear(words["typed reading"])
+        self.assertEqual(sum(words["turned reading"] in text for text in s.since(turned_step)), 1)
+
+        # Nothing is read out as a sign: what the voice spoke holds no name of one.
+        voiced = s.wait(lambda: s.voiced.texts(), "the voice to speak")
+        for text in voiced:
+            for sign in words["signs"]:
+                self.assertNotIn(sign, text, f"the voice spoke {text!r}")
+
+    def test_german(self):
+        s = self.session("de_DE.UTF-8", "de")
+        s.hear("Wert", "0 Ohm, plus minus 0,1 Prozent, 15 ppm")
+        self.round(s, {
+            "lists": [("Toleranz", "plus minus 0,1 Prozent"), ("Temperaturkoeffizient", "15 ppm"),
+                      ("Ring", "Ring 1"), ("Farbe des Rings", "Schwarz"), ("Anzahl Ringe", "6"),
+                      ("Sprache", "Deutsch")],
+            "value box": "Wert",
+            "colour list": "Farbe des Rings",
+            "brown": "Braun",
+            "brown reading": "1 Ohm, plus minus 0,1 Prozent, 15 ppm",
+            "tolerance list": "Toleranz",
+            "tolerance reading": "plus minus 0,25 Prozent, 1 Ohm, 15 ppm",
+            "typed": "4,7k",
+            "typed reading": "4,7 Kiloohm, plus minus 0,25 Prozent, 15 ppm",
+            "turned reading": "361 Ohm, plus minus 0,1 Prozent, 25 ppm",
+            "signs": ["Strich", "Klammer", "Doppelpunkt", "Schrägstrich"],
+        })
+
+    def test_english(self):
+        s = self.session("en_US.UTF-8", "en")
+        s.hear("Wert")
+        # The window starts in German; the language list makes it English.
+        s.press("shift+Tab")
+        s.hear("Sprache", "Deutsch")
+        s.press("Down")
+        s.hear("english")
+        s.press("Tab")
+        s.hear("Value", "0 ohms, plus or minus 0.1 percent, 15 ppm")
+        self.round(s, {
+            "lists": [("Tolerance", "plus or minus 0.1 percent"), ("Temperature coefficient", "15 ppm"),
+                      ("Ring", "ring 1"), ("Colour of the ring", "black"), ("Number of rings", "6"),
+                      ("Language", "english")],
+            "value box": "Value",
+            "colour list": "Colour of the ring",
+            "brown": "brown",
+            "brown reading": "1 ohm, plus or minus 0.1 percent, 15 ppm",
+            "tolerance list": "Tolerance",
+            "tolerance reading": "plus or minus 0.25 percent, 1 ohm, 15 ppm",
+            "typed": "4.7k",
+            "typed reading": "4.7 kiloohms, plus or minus 0.25 percent, 15 ppm",
+            "turned reading": "361 ohms, plus or minus 0.1 percent, 25 ppm",
+            "signs": ["dash", "paren", "colon", "slash"],
+        })
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -1,0 +1,80 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Texts for the ear: signs, units and punctuation that a screen reader would name become words and
+// pauses, in three languages.
+#include "SpokenText.h"
+#include "PartJudgement.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct SpokenCase {
+    int language;
+    const char* written;
+    const char* spoken;
+};
+
+void PrintTo(const SpokenCase& c, std::ostream* os)
+{
+    *os << c.written;
+}
+
+const SpokenCase kCases[] = {
+    {0, "4,7 kOhm +- 1%  15 ppm", "4,7 Kiloohm, plus minus 1 Prozent, 15 ppm"},
+    {0, "+- 0,1%", "plus minus 0,1 Prozent"},
+    {1, "+- 0.25%", "plus or minus 0.25 percent"},
+    {2, "+- 0,5%", "plus ou moins 0,5 pour cent"},
+    {1, "1 Ohm +- 10%", "1 ohm, plus or minus 10 percent"},
+    {1, "0.1 Ohm +- 10%", "0.1 ohms, plus or minus 10 percent"},
+    {2, "1,5 MOhm +- 2%", "1,5 mégaohms, plus ou moins 2 pour cent"},
+    {0, "Toleranzbereich: 4,465 \u2026 4,935 kOhm", "Toleranzbereich, 4,465 bis 4,935 Kiloohm"},
+    {0, "N\u00e4chste Normwerte (E96, E24): \u2013 / 1 kOhm", "N\u00e4chste Normwerte, E96, E24, keiner und 1 Kiloohm"},
+    {1, "Nearest standard values (E12): 820 Ohm / 1 kOhm", "Nearest standard values, E12, 820 ohms and 1 kiloohm"},
+    {2, "Lu depuis l\u2019autre bout : 120 Ohm +- 1% \u2013 les deux sont normalis\u00e9es : l\u2019\u00e9cart",
+        "Lu depuis l\u2019autre bout, 120 ohms, plus ou moins 1 pour cent. les deux sont normalis\u00e9es, "
+        "l\u2019\u00e9cart"},
+    {1, "probably read from the wrong end: this reading is above 22 MOhm",
+        "probably read from the wrong end, this reading is above 22 megaohms"},
+    {0, "Ring 2 Rot statt Braun: 8,2 kOhm +- 1% (E12)",
+        "Ring 2 Rot statt Braun, 8,2 Kiloohm, plus minus 1 Prozent, E12"},
+    {0, "Leicht verwechselt (\u00fcbernehmen mit Strg+1, 2):", "Leicht verwechselt, \u00fcbernehmen mit Strg+1, 2"},
+    {2, "Souvent confondu (\u00e0 prendre avec Ctrl+1, 2, 3) :", "Souvent confondu, \u00e0 prendre avec Ctrl+1, 2, 3"},
+    {0, "Widerstand: 4,7 kOhm +- 5%  ", "Widerstand, 4,7 Kiloohm, plus minus 5 Prozent"},
+};
+
+class ForSpeech : public testing::TestWithParam<SpokenCase> { };
+
+TEST_P(ForSpeech, SaysSignsAndUnitsInWords)
+{
+    const SpokenCase& c = GetParam();
+    EXPECT_EQ(::ForSpeech(QString::fromUtf8(c.written), c.language).toStdString(), c.spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ForSpeech, testing::ValuesIn(kCases));
+
+// Whatever the rings, the description a screen reader reads holds no sign it would name, in any language.
+TEST(SpokenDescription, HoldsNoSignAScreenReaderWouldName)
+{
+    TResistanceModel resistor;
+    resistor.SetRingCount(5);
+    for (const int tolerance : {0, 3})
+        for (int code = 0; code < 10000; code += 7) {
+            resistor.SetBandIndex(0, code / 1000);
+            resistor.SetBandIndex(1, code / 100 % 10);
+            resistor.SetBandIndex(2, code / 10 % 10);
+            resistor.SetBandIndex(3, code % 10);
+            resistor.SetBandIndex(4, tolerance);
+            const PartJudgement part = JudgePart(resistor);
+            for (int language = 0; language < 3; ++language) {
+                const QString spoken = SpokenDescription(part, language, u',');
+                for (const char* sign : {"+-", "(", ")", ":", "\u2013", "\u2026", "/", "kOhm", "MOhm", "%"})
+                    ASSERT_FALSE(spoken.contains(QString::fromUtf8(sign))) << spoken.toStdString();
+            }
+        }
+}
+
+} // namespace
