@@ -340,7 +340,8 @@ private slots:
         QCOMPARE(program.StripeColour(90), kSilver); // the multiplier to the third place
         QCOMPARE(program.StripeColour(110), kViolet); // the tolerance to the fourth
         QCOMPARE(program.StripeColour(117), kWhite); // and no coefficient ring
-        QCOMPARE(program.Pixel(QPoint(250, 218)), program.Pixel(QPoint(250, 240))); // coefficient list hidden
+        // The coefficient list is hidden once the stripes have moved, in a paint of its own.
+        QTRY_COMPARE_WITH_TIMEOUT(program.Pixel(QPoint(250, 218)), program.Pixel(QPoint(250, 240)), kPatience);
     }
 
     void swatchClickColoursTheSelectedRing()
