@@ -33,53 +33,62 @@ const Words kWords[] = {
         QStringLiteral("aucune")},
 };
 
-using Rule = std::pair<QRegularExpression, QString>;
+using Replacement = std::pair<QString, QString>;
 
-// The rules in the order they apply: units and signs to words first, then the punctuation a screen
-// reader would name to pauses.
-std::vector<Rule> RulesFor(const Words& words)
+// The replacements in the order they apply: units and signs to words first, then the punctuation a screen
+// reader would name to pauses. Plain text, not patterns: they run at every keystroke in the value box.
+std::vector<Replacement> ReplacementsFor(const Words& words)
 {
-    const auto rule = [](const char* pattern, const QString& replacement) {
-        return Rule{QRegularExpression(QString::fromUtf8(pattern)), replacement};
-    };
     // clang-format off
     return {
-        rule("kOhm\\b", words.kiloohm),
-        rule("MOhm\\b", words.megaohm),
-        rule("\\bOhm\\b", words.ohm),
-        rule("(?<![\\d.,])1 (ohm|kiloohm|megaohm|m\u00e9gaohm)s\\b", QStringLiteral("1 \\1")), // one ohm, not ohms
-        rule(" \\+- ", QStringLiteral(", ") + words.plusMinus + u' '),
-        rule("^\\+- ", words.plusMinus + u' '),
-        rule("%", u' ' + words.percent),
-        rule("  ", QStringLiteral(", ")), // before the coefficient
-        rule(" \u2026 ", u' ' + words.to + u' '),
-        rule("\u2013(?= / )", words.none), // no standard value below
-        rule("(?<= / )\u2013", words.none), // nor above
-        rule(" \u2013 ", QStringLiteral(". ")),
-        rule(" / ", u' ' + words.and_ + u' '),
-        rule(" \\(", QStringLiteral(", ")),
-        rule("\\)", QString()),
-        rule(" ?:$", QString()),
-        rule(" ?: ", QStringLiteral(", ")),
-        rule(",\\s*$", QString()), // the readout of four or five rings ends in blanks
+        {QStringLiteral("kOhm"), words.kiloohm},
+        {QStringLiteral("MOhm"), words.megaohm},
+        {QStringLiteral("Ohm"), words.ohm},
+        {QStringLiteral(" +- "), QStringLiteral(", ") + words.plusMinus + u' '},
+        {QStringLiteral("%"), u' ' + words.percent},
+        {QStringLiteral("  "), QStringLiteral(", ")}, // before the coefficient
+        {QStringLiteral(" \u2026 "), u' ' + words.to + u' '},
+        {QStringLiteral("\u2013 / "), words.none + QStringLiteral(" / ")}, // no standard value below
+        {QStringLiteral(" / \u2013"), QStringLiteral(" / ") + words.none}, // nor above
+        {QStringLiteral(" \u2013 "), QStringLiteral(". ")},
+        {QStringLiteral(" / "), u' ' + words.and_ + u' '},
+        {QStringLiteral(" ("), QStringLiteral(", ")},
+        {QStringLiteral(")"), QString()},
+        {QStringLiteral(" : "), QStringLiteral(", ")},
+        {QStringLiteral(": "), QStringLiteral(", ")},
     };
     // clang-format on
 }
 
-const std::vector<Rule>& CachedRulesFor(int language)
+const std::vector<Replacement>& CachedReplacementsFor(int language)
 {
-    static const std::array<std::vector<Rule>, 3> rules
-        = {RulesFor(kWords[0]), RulesFor(kWords[1]), RulesFor(kWords[2])};
-    return rules[static_cast<std::size_t>(language >= 0 && language < 3 ? language : 0)];
+    static const std::array<std::vector<Replacement>, 3> replacements
+        = {ReplacementsFor(kWords[0]), ReplacementsFor(kWords[1]), ReplacementsFor(kWords[2])};
+    return replacements[static_cast<std::size_t>(language >= 0 && language < 3 ? language : 0)];
+}
+
+// One ohm, not one ohms.
+void Singular(QString& text)
+{
+    static const QRegularExpression one(QStringLiteral("(?<![\\d.,])1 (ohm|kiloohm|megaohm|m\u00e9gaohm)s\\b"));
+    if (text.contains(QStringLiteral("1 ")))
+        text.replace(one, QStringLiteral("1 \\1"));
 }
 
 } // namespace
 
 QString ForSpeech(const QString& text, int language)
 {
+    const Words& words = kWords[language >= 0 && language < 3 ? language : 0];
     QString spoken = text;
-    for (const auto& [pattern, replacement] : CachedRulesFor(language))
-        spoken.replace(pattern, replacement);
+    if (spoken.startsWith(QStringLiteral("+- "))) // an entry of the tolerance list
+        spoken.replace(0, 3, words.plusMinus + u' ');
+    for (const auto& [written, said] : CachedReplacementsFor(language))
+        spoken.replace(written, said);
+    Singular(spoken);
+    // A heading's colon, and the blanks that end the readout of four or five rings.
+    while (spoken.endsWith(u':') || spoken.endsWith(u',') || spoken.endsWith(u' '))
+        spoken.chop(1);
     return spoken;
 }
 

@@ -91,6 +91,9 @@ TForm1::TForm1(QWidget* owner)
     FTypingPause->setInterval(kTypingPauseMs);
     connect(FTypingPause, &QTimer::timeout, this, &TForm1::AnnounceTypedValue);
     FAnnouncedEntries = FResistance->GetBandIndices();
+    for (QWidget* described : {static_cast<QWidget*>(OutValues), static_cast<QWidget*>(InpValue),
+             static_cast<QWidget*>(FResistance->TurnButton())})
+        described->installEventFilter(this);
 
     // The readout shows the start state from the first showing on; the value box keeps its "0".
     OutValues->setText(ReadoutText(ScaledValue()));
@@ -160,6 +163,20 @@ void TForm1::CreateSwatches()
     // The resistor's own colours, so that a swatch always finds its entry by exact equality.
     for (std::size_t index = 0; index < FSwatches.size(); ++index)
         FSwatches[index]->SetBrushColor(FResistance->FColors[index]);
+}
+
+// A tooltip of the readout, the value box and the turn-round button is broken into lines only when it
+// shows: measuring its text at every keystroke in the value box would cost more than the rest of it.
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QWidget::eventFilter(watched, event);
+    auto* described = static_cast<QWidget*>(watched);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    QToolTip::showText(help->globalPos(),
+        WrappedLines(described->toolTip().split(u'\n'), QFontMetrics(QToolTip::font())), described, QRect(),
+        described->toolTipDuration());
+    return true;
 }
 
 void TForm1::showEvent(QShowEvent* event)
@@ -288,9 +305,7 @@ void TForm1::StepStandardValue(bool up)
 void TForm1::DescribeValue()
 {
     const PartJudgement part = JudgePart(*FResistance);
-    const QStringList lines = PartDescription(part, Language(), FDecimalSeparator);
-    const QFontMetrics tooltipFont(QToolTip::font());
-    const QString text = WrappedLines(lines, tooltipFont);
+    const QString text = PartDescription(part, Language(), FDecimalSeparator).join(u'\n');
     if (OutValues->toolTip() != text) {
         const QString spoken = SpokenDescription(part, Language(), FDecimalSeparator);
         for (QWidget* described : {static_cast<QWidget*>(OutValues), static_cast<QWidget*>(InpValue)}) {
@@ -303,7 +318,7 @@ void TForm1::DescribeValue()
     const QString otherEnd = OtherEndDescription(part, Language(), FDecimalSeparator);
     TTurnButton* turnButton = FResistance->TurnButton();
     if (const QString spoken = ForSpeech(otherEnd, Language()); turnButton->accessibleDescription() != spoken) {
-        turnButton->setToolTip(WrappedLines({TurnRoundCaption(Language()), otherEnd}, tooltipFont));
+        turnButton->setToolTip(TurnRoundCaption(Language()) + u'\n' + otherEnd);
         turnButton->setAccessibleDescription(spoken);
     }
 }
@@ -530,6 +545,9 @@ void TForm1::AnnounceChange()
     FReadingChanged = false;
     FValueAnnounced = false;
     FAnnouncedEntries = FResistance->GetBandIndices();
+    for (QWidget* described : {static_cast<QWidget*>(OutValues), static_cast<QWidget*>(InpValue),
+             static_cast<QWidget*>(FResistance->TurnButton())})
+        described->installEventFilter(this);
     if (!parts.isEmpty())
         FAnnouncer->Announce(parts.join(QStringLiteral(", ")));
 }

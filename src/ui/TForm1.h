@@ -35,6 +35,7 @@ public:
     static constexpr int kTypingPauseMs = 800;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -353,7 +353,8 @@ private slots:
             QApplication::sendEvent(described, &hover);
             QTRY_VERIFY(ShownTooltip() != nullptr);
             QLabel* tip = ShownTooltip();
-            QCOMPARE(tip->text(), described->toolTip());
+            QCOMPARE(Flat(tip->text()), Flat(described->toolTip()));
+            QVERIFY(tip->text().count(u'\n') > described->toolTip().count(u'\n')); // the verdict is broken
             QVERIFY(Flat(tip->text()).contains(QStringLiteral("Toleranzring oder ein Messgerät entscheidet"))
                 || Flat(tip->text()).contains(QStringLiteral("ring, or a meter, decides"))
                 || Flat(tip->text()).contains(QStringLiteral("un multimètre, tranche")));
