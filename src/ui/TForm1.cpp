@@ -545,9 +545,6 @@ void TForm1::AnnounceChange()
     FReadingChanged = false;
     FValueAnnounced = false;
     FAnnouncedEntries = FResistance->GetBandIndices();
-    for (QWidget* described : {static_cast<QWidget*>(OutValues), static_cast<QWidget*>(InpValue),
-             static_cast<QWidget*>(FResistance->TurnButton())})
-        described->installEventFilter(this);
     if (!parts.isEmpty())
         FAnnouncer->Announce(parts.join(QStringLiteral(", ")));
 }

@@ -366,6 +366,20 @@ private slots:
         }
     }
 
+    // From the first showing on, before anything has changed.
+    void tooltipsWrapFromTheStart()
+    {
+        const QString line = QStringLiteral("lang ").repeated(200);
+        ui->ValueBox()->setToolTip(line);
+        const QPoint at(4, 4);
+        QHelpEvent hover(QEvent::ToolTip, at, ui->ValueBox()->mapToGlobal(at));
+        QApplication::sendEvent(ui->ValueBox(), &hover);
+        QTRY_VERIFY(ShownTooltip() != nullptr);
+        for (const QString& piece : ShownTooltip()->text().split(u'\n'))
+            QVERIFY2(ShownTooltip()->fontMetrics().horizontalAdvance(piece) <= kTooltipWidth, qPrintable(piece));
+        QToolTip::hideText();
+    }
+
     void buttonIsNamedInEachLanguage()
     {
         const QString names[] = {QStringLiteral("Umdrehen"), QStringLiteral("Turn round"), QStringLiteral("Retourner")};
