@@ -3,7 +3,6 @@
 
 #include "SpokenText.h"
 
-#include "PartJudgement.h"
 #include "ValueDescription.h"
 
 #include <QRegularExpression>
@@ -97,11 +96,10 @@ QString SpokenReading(const RingReading& reading, int language, QChar separator)
     return ForSpeech(ReadingText(reading, separator), language);
 }
 
-QString SpokenDescription(const PartJudgement& part, int language, QChar separator)
+QString SpokenDescription(const RingReading& reading, const QStringList& description, int language, QChar separator)
 {
-    QStringList sentences{SpokenReading(part.thisEnd, language, separator)};
-    const QStringList lines = PartDescription(part, language, separator);
-    for (qsizetype line = 1; line < lines.size(); ++line) // the range is left out: the tooltip has it
-        sentences << ForSpeech(lines[line], language);
+    QStringList sentences{SpokenReading(reading, language, separator)};
+    for (qsizetype line = 1; line < description.size(); ++line)
+        sentences << ForSpeech(description[line], language);
     return sentences.join(QStringLiteral(". "));
 }

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 
-struct PartJudgement;
 struct RingReading;
 
 // Texts for the ear, in the window's language (0 German, 1 English, 2 French): what assistive technology
@@ -23,5 +22,6 @@ QString ForSpeech(const QString& text, int language);
 QString SpokenReading(const RingReading& reading, int language, QChar separator);
 
 /// What the readout and the value box say about the part, short and for the ear: the reading first,
-/// then whether it is a standard value, the other end and any likely misreadings; a sentence each.
-QString SpokenDescription(const PartJudgement& part, int language, QChar separator);
+/// then the lines of its written description but the first (the range, which only the tooltip gives):
+/// whether it is a standard value, the other end and any likely misreadings; a sentence each.
+QString SpokenDescription(const RingReading& reading, const QStringList& description, int language, QChar separator);

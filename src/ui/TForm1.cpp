@@ -305,9 +305,10 @@ void TForm1::StepStandardValue(bool up)
 void TForm1::DescribeValue()
 {
     const PartJudgement part = JudgePart(*FResistance);
-    const QString text = PartDescription(part, Language(), FDecimalSeparator).join(u'\n');
+    const QStringList lines = PartDescription(part, Language(), FDecimalSeparator);
+    const QString text = lines.join(u'\n');
     if (OutValues->toolTip() != text) {
-        const QString spoken = SpokenDescription(part, Language(), FDecimalSeparator);
+        const QString spoken = SpokenDescription(part.thisEnd, lines, Language(), FDecimalSeparator);
         for (QWidget* described : {static_cast<QWidget*>(OutValues), static_cast<QWidget*>(InpValue)}) {
             described->setToolTip(text);
             described->setAccessibleDescription(spoken);

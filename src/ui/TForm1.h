@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "TResistanceModel.h"
 #include "ui_TForm1.h"
 
 #include <QWidget>
@@ -105,5 +106,5 @@ private:
     bool FReadingChanged = false;
     bool FValueAnnounced = false; // the change is a value, typed or stepped to, not a ring
     bool FAnnouncementPending = false;
-    std::array<std::int32_t, 6> FAnnouncedEntries{}; // the rings when the reading was last announced
+    TResistanceModel::BandEntries FAnnouncedEntries{}; // the rings when the reading was last announced
 };

@@ -5,6 +5,7 @@
 // pauses, in three languages.
 #include "SpokenText.h"
 #include "PartJudgement.h"
+#include "ValueDescription.h"
 
 #include <gtest/gtest.h>
 
@@ -70,7 +71,8 @@ TEST(SpokenDescription, HoldsNoSignAScreenReaderWouldName)
             resistor.SetBandIndex(4, tolerance);
             const PartJudgement part = JudgePart(resistor);
             for (int language = 0; language < 3; ++language) {
-                const QString spoken = SpokenDescription(part, language, u',');
+                const QString spoken
+                    = SpokenDescription(part.thisEnd, PartDescription(part, language, u','), language, u',');
                 for (const char* sign : {"+-", "(", ")", ":", "\u2013", "\u2026", "/", "kOhm", "MOhm", "%"})
                     ASSERT_FALSE(spoken.contains(QString::fromUtf8(sign))) << spoken.toStdString();
             }
