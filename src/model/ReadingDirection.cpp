@@ -19,7 +19,7 @@ bool IsCommonTolerance(std::int32_t toleranceEntry, std::int32_t ringCount)
 
 ReadingRank RankOf(const TResistanceModel::BandEntries& entries, std::int32_t ringCount, Hundredths value)
 {
-    return {IsStandardValue(BuyableSeriesAt(entries[4], ringCount), value, ringCount),
+    return {!HasBlackFirstDigit(entries) && IsStandardValue(BuyableSeriesAt(entries[4], ringCount), value, ringCount),
         value >= kUsualLowest && value <= kUsualHighest, IsCommonTolerance(entries[4], ringCount)};
 }
 
@@ -34,6 +34,11 @@ std::optional<RankFact> DecidingFact(const ReadingRank& a, const ReadingRank& b)
     if (a.isCommonTolerance != b.isCommonTolerance)
         return RankFact::CommonTolerance;
     return std::nullopt;
+}
+
+bool HasBlackFirstDigit(const TResistanceModel::BandEntries& entries)
+{
+    return TResistanceModel::ColorIndexOfEntry(0, entries[0]) == TResistanceModel::Black;
 }
 
 RingReading ReadingOf(const TResistanceModel::BandEntries& entries, std::int32_t ringCount)

@@ -13,7 +13,7 @@
 /// What makes a reading the likely one for a real part, weightiest first. A reading with a fact ranks
 /// above one without it, and the first fact in which two readings differ decides between them.
 struct ReadingRank {
-    bool isStandard; ///< its value can be bought at its tolerance
+    bool isStandard; ///< its value can be bought at its tolerance, and no maker would print it otherwise
     bool isUsualRange; ///< 0.1 ohm to 22 megaohm, the range of ordinary colour-coded parts
     bool isCommonTolerance; ///< 1 % or 2 % (with four rings also 5 % and 10 %), not a precision tolerance
 
@@ -38,6 +38,9 @@ struct RingReading {
 };
 
 RingReading ReadingOf(const TResistanceModel::BandEntries& entries, std::int32_t ringCount);
+/// Whether ring 1 is black: no maker prints such a code, since the digits would then start with a
+/// zero, whatever value it stands for.
+bool HasBlackFirstDigit(const TResistanceModel::BandEntries& entries);
 /// The rings as the resistor holds them, ring 1 on the left.
 RingReading ThisReading(const TResistanceModel& resistor);
 /// The rings read from the right, or nothing when that gives no code.

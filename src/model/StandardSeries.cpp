@@ -181,10 +181,24 @@ std::optional<Hundredths> StandardValueBelow(const BuyableSeries& series, Hundre
     return std::max(own, StandardValueBelow(ESeries::E24, value, ringCount)); // nothing is below any value
 }
 
-std::optional<ESeries> CommonestSeriesOf(Hundredths value, std::int32_t ringCount)
+namespace {
+
+// Whether every value of `series` is one of the buyable ones. The series of two digits nest (E12 in
+// E24), and so do those of three (E48 in E96 in E192); E24 counts wherever it is bought beside the own.
+bool LiesInside(ESeries series, const BuyableSeries& buyable)
 {
+    if (SeriesDigits(series) == SeriesDigits(buyable.own))
+        return series <= buyable.own;
+    return SeriesDigits(series) == 2 && buyable.alsoE24;
+}
+
+} // namespace
+
+std::optional<ESeries> SeriesLabelOf(Hundredths value, std::int32_t toleranceEntry, std::int32_t ringCount)
+{
+    const BuyableSeries buyable = BuyableSeriesAt(toleranceEntry, ringCount);
     for (const ESeries series : {ESeries::E12, ESeries::E24, ESeries::E48, ESeries::E96, ESeries::E192})
-        if ((RingDigits(ringCount) == 3 || SeriesDigits(series) == 2) && IsStandardValue(series, value, ringCount))
+        if (LiesInside(series, buyable) && IsStandardValue(series, value, ringCount))
             return series;
     return std::nullopt;
 }
@@ -222,13 +236,8 @@ namespace {
 StandardValuePosition Locate(Hundredths value, std::int32_t toleranceEntry, std::int32_t ringCount)
 {
     const BuyableSeries series = BuyableSeriesAt(toleranceEntry, ringCount);
-    std::optional<ESeries> memberOf;
-    if (IsStandardValue(series.own, value, ringCount))
-        memberOf = series.own;
-    else if (series.alsoE24 && IsStandardValue(ESeries::E24, value, ringCount))
-        memberOf = ESeries::E24;
-    return {
-        series, memberOf, StandardValueBelow(series, value, ringCount), StandardValueAbove(series, value, ringCount)};
+    return {series, SeriesLabelOf(value, toleranceEntry, ringCount), IsStandardValue(series.own, value, ringCount),
+        StandardValueBelow(series, value, ringCount), StandardValueAbove(series, value, ringCount)};
 }
 
 } // namespace

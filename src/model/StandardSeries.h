@@ -52,15 +52,19 @@ bool IsStandardValue(const BuyableSeries& series, Hundredths value, std::int32_t
 std::optional<Hundredths> StandardValueAbove(const BuyableSeries& series, Hundredths value, std::int32_t ringCount);
 std::optional<Hundredths> StandardValueBelow(const BuyableSeries& series, Hundredths value, std::int32_t ringCount);
 
-/// The coarsest series, E12 first, that has `value` on `ringCount` rings: how common a part of that
-/// value is. Nothing when no series has it.
-std::optional<ESeries> CommonestSeriesOf(Hundredths value, std::int32_t ringCount);
+/// The series a value is named by at a tolerance entry: the coarsest one, E12 first, whose values can be
+/// bought there and that has `value` on `ringCount` rings. A series inside a buyable one counts too
+/// (E48 is every second E96 value, E12 every second E24 one), so 15,4 kOhm at 1 % is an E48 value and
+/// 220 ohms at 1 % an E12 one. Nothing when none has it.
+std::optional<ESeries> SeriesLabelOf(Hundredths value, std::int32_t toleranceEntry, std::int32_t ringCount);
 
 /// Where a value stands among the values that can be bought at the resistor's tolerance.
 struct StandardValuePosition {
     BuyableSeries series;
-    /// The series that has the value: the own one when it does, else E24; nothing when neither does.
+    /// The series the value is named by (SeriesLabelOf); nothing when it cannot be bought.
     std::optional<ESeries> memberOf;
+    /// Whether the own series has the value, rather than only E24 beside it.
+    bool inOwnSeries;
     std::optional<Hundredths> below;
     std::optional<Hundredths> above;
 };

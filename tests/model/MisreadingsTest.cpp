@@ -34,7 +34,7 @@ struct Expected {
     int ring;
     TResistanceModel::ColorIndex meant;
     Hundredths value;
-    std::optional<ESeries> series;
+    ESeries series;
 };
 
 struct MisreadingCase {
@@ -53,22 +53,37 @@ constexpr Hundredths kKilo = 1000 * kOhm;
 constexpr Hundredths kMega = 1000 * kKilo;
 
 const MisreadingCase kCases[] = {
-    // 8,1 kOhm is no standard value; red for brown on ring 2 gives the E12 value 8,2 kOhm, which comes
-    // before the E24 value 9,1 kOhm although its ring is further right.
-    {"BrownForRedAwayFromAnE12Value", {Grey, Brown, Black, Brown, Brown},
+    // 8,1 kOhm 1 %: red for brown on ring 2 moves the value least.
+    {"SmallestChangeFirst", {Grey, Brown, Black, Brown, Brown},
         {{2, Red, 8200 * kOhm, ESeries::E12}, {1, White, 9100 * kOhm, ESeries::E24}}},
     {"StandardValueGetsNone", {Red, Red, Black, Black, Brown}, {}},
     {"StandardPrecisionPartGetsNone", {Brown, Brown, Black, Brown, Green}, {}},
-    // A likelier rank comes first, however rare its series: 13,7 MOhm of E96 at 1 % lies in the usual
-    // range, 53,6 MOhm of E48 does not.
-    {"RankBeforeHowCommon", {Brown, Orange, Blue, Green, Brown},
-        {{3, Violet, 13700 * kKilo, ESeries::E96}, {1, Green, 53600 * kKilo, ESeries::E48}}},
-    {"RingBreaksTies", {Brown, Black, Orange, Red, Brown},
-        {{2, Brown, 11300 * kOhm, ESeries::E96}, {3, Red, 10200 * kOhm, ESeries::E96}}},
-    // Five codes read better; the three likeliest are kept.
-    {"AtMostThree", {Brown, Black, Brown, Black, Brown},
-        {{3, Black, 100 * kOhm, ESeries::E12}, {1, Orange, 301 * kOhm, ESeries::E48},
-            {3, Green, 105 * kOhm, ESeries::E48}}},
+    // 1,01 kOhm 1 %: the neighbours of brown on ring 3 first, the nearer value before the other; green, a
+    // colour only strained eyes take for brown, after them; orange on ring 1 (3,01 kOhm) is the fourth.
+    {"NeighboursFirstAtMostThree", {Brown, Black, Brown, Brown, Brown},
+        {{3, Red, 1020 * kOhm, ESeries::E96}, {3, Black, 1000 * kOhm, ESeries::E12},
+            {3, Green, 1050 * kOhm, ESeries::E48}}},
+    // 11,4 kOhm 1 %: orange for yellow (11,3 k) before red for brown (12,4 k), green for brown last.
+    {"NeighbourBeforeStrained", {Brown, Brown, Yellow, Red, Brown},
+        {{3, Orange, 11300 * kOhm, ESeries::E96}, {2, Red, 12400 * kOhm, ESeries::E96},
+            {2, Green, 15400 * kOhm, ESeries::E48}}},
+    {"NeighbourBeforeStrainedOnEarlierRing", {Orange, Orange, Orange, Red, Brown},
+        {{3, Red, 33200 * kOhm, ESeries::E48}, {1, Brown, 13300 * kOhm, ESeries::E48}}},
+    {"GreyForWhiteBeforeOrangeForBrown", {Brown, White, Red, Gold},
+        {{2, Grey, 1800 * kOhm, ESeries::E12}, {1, Orange, 3900 * kOhm, ESeries::E12}}},
+    // 2,1 kOhm 5 %: 2,2 k and 2,0 k, then 1,1 k; 5,1 k (green for red) is not kept.
+    {"AllNeighboursBeforeAnyStrained", {Red, Brown, Red, Gold},
+        {{2, Red, 2200 * kOhm, ESeries::E12}, {2, Black, 2000 * kOhm, ESeries::E24},
+            {1, Brown, 1100 * kOhm, ESeries::E24}}},
+    // A tarnished gold ring looks silver: 1,1 kOhm is an E24 value at 5 %, and the change of tolerance
+    // moves the value not at all.
+    {"GoldForSilver", {Brown, Brown, Red, Silver},
+        {{4, Gold, 1100 * kOhm, ESeries::E24}, {2, Red, 1200 * kOhm, ESeries::E12},
+            {2, Black, 1000 * kOhm, ESeries::E12}}},
+    // 2100 MOhm 2 %: every single-ring change that is a standard value lies far above 22 MOhm.
+    {"NothingOutsideTheUsualRange", {Red, Brown, Black, Violet, Red}, {}},
+    // 0,47 ohm written 047 on five rings is no maker's code; brown for black on ring 1 is.
+    {"BlackFirstIsNoGoodPart", {Black, Yellow, Violet, Silver, Brown}, {{1, Brown, 147, ESeries::E48}}},
     // Yellow and gold are easily confused, but a digit cannot be gold.
     {"NoGoldOnADigit", {Yellow, Yellow, Black, Brown, Brown},
         {{2, Orange, 4300 * kOhm, ESeries::E24}, {1, Orange, 3400 * kOhm, ESeries::E96}}},
@@ -93,7 +108,7 @@ TEST_P(Misreadings, AreTheLikeliestInOrder)
         EXPECT_EQ(misreadings[i].ring, expected.ring);
         EXPECT_EQ(misreadings[i].meantColour, expected.meant);
         EXPECT_EQ(misreadings[i].reading.value, expected.value);
-        EXPECT_EQ(misreadings[i].commonestSeries, expected.series);
+        EXPECT_EQ(misreadings[i].series, expected.series);
         ++i;
     }
 }
@@ -101,17 +116,18 @@ TEST_P(Misreadings, AreTheLikeliestInOrder)
 INSTANTIATE_TEST_SUITE_P(
     Table, Misreadings, testing::ValuesIn(kCases), [](const auto& row) { return std::string(row.param.name); });
 
-// Over every code of the four value rings, at a common and a precision tolerance, with five rings and
-// with four: each misreading changes one ring, to a colour easily taken for its own that the ring's band
-// offers, and reads strictly better; there are at most three, likeliest first.
-TEST(Misreadings, EveryOneIsOneConfusedRingThatReadsBetter)
+// Over every code of the four value rings, at common and precision tolerances, with four, five and six
+// rings: each misreading changes one ring, to a colour easily taken for its own that the ring's band
+// offers, and leads to a part one can buy: a value of a series made at its tolerance (by the name it
+// carries), in the usual range, ring 1 not black. At most three, likeliest first.
+TEST(Misreadings, EveryOneIsOneConfusedRingThatGivesAGoodPart)
 {
     std::size_t offered = 0;
-    for (const int ringCount : {4, 5})
-        for (const int tolerance : {2, 3, 5})
+    for (const int ringCount : {4, 5, 6})
+        for (const int tolerance : {0, 2, 3, 4, 5, 6})
             for (int code = 0; code < 10000; ++code) {
                 const TResistanceModel::BandEntries entries{
-                    code / 1000, code / 100 % 10, ringCount == 4 ? 0 : code / 10 % 10, code % 10, tolerance, 0};
+                    code / 1000, code / 100 % 10, ringCount == 4 ? 0 : code / 10 % 10, code % 10, tolerance, 1};
                 const RingReading reading = ReadingOf(entries, ringCount);
                 const std::vector<Misreading> misreadings = LikelyMisreadings(reading);
                 ASSERT_LE(misreadings.size(), kMostMisreadings);
@@ -127,31 +143,40 @@ TEST(Misreadings, EveryOneIsOneConfusedRingThatReadsBetter)
                     ASSERT_EQ(TResistanceModel::RingBands(ringCount)[m.ring - 1], m.band) << code;
                     ASSERT_EQ(m.seenColour, TResistanceModel::ColorIndexOfEntry(m.band, entries[m.band])) << code;
                     ASSERT_EQ(m.meantColour, TResistanceModel::ColorIndexOfEntry(m.band, m.entry)) << code;
-                    ASSERT_TRUE(AreEasilyConfused(m.seenColour, m.meantColour)) << code;
-                    ASSERT_GT(m.reading.rank, reading.rank) << code;
-                    ASSERT_FALSE(m.band == 0 && m.meantColour == Black) << code; // no code starts with black
+                    ASSERT_EQ(HowEasilyConfused(m.seenColour, m.meantColour), m.confusion) << code;
+                    ASSERT_TRUE(IsStandardValue(BuyableSeriesAt(changed[4], ringCount), m.reading.value, ringCount))
+                        << code;
+                    ASSERT_EQ(SeriesLabelOf(m.reading.value, changed[4], ringCount), m.series) << code;
+                    ASSERT_GE(m.reading.value, 10U) << code;
+                    ASSERT_LE(m.reading.value, 22 * kMega) << code;
+                    ASSERT_NE(TResistanceModel::ColorIndexOfEntry(0, changed[0]), Black) << code;
                     if (i > 0) {
                         ASSERT_GE(misreadings[i - 1].reading.rank, m.reading.rank) << code;
+                        if (misreadings[i - 1].reading.rank == m.reading.rank) {
+                            ASSERT_LE(misreadings[i - 1].confusion, m.confusion) << code;
+                        }
                     }
                 }
             }
     EXPECT_GT(offered, 0U);
 }
 
-TEST(AreEasilyConfused, BothWaysAndOnlyThePairsOfTheTable)
+TEST(HowEasilyConfused, BothWaysNeighboursBeforeStrained)
 {
     EXPECT_TRUE(AreEasilyConfused(Brown, Red));
     EXPECT_TRUE(AreEasilyConfused(Red, Brown));
     EXPECT_TRUE(AreEasilyConfused(Yellow, Gold));
     EXPECT_TRUE(AreEasilyConfused(White, Silver));
     EXPECT_FALSE(AreEasilyConfused(Black, Red));
-    EXPECT_FALSE(AreEasilyConfused(Gold, Silver));
+    EXPECT_TRUE(AreEasilyConfused(Silver, Gold));
     EXPECT_FALSE(AreEasilyConfused(Brown, Brown));
-    int pairs = 0;
+    EXPECT_EQ(HowEasilyConfused(Red, Orange), Confusion::Neighbours);
+    EXPECT_EQ(HowEasilyConfused(Gold, Silver), Confusion::Neighbours);
+    EXPECT_EQ(HowEasilyConfused(Green, Red), Confusion::Strained);
+    EXPECT_EQ(HowEasilyConfused(Brown, Green), Confusion::Strained);
     for (int a = Black; a <= Silver; ++a)
         for (int b = Black; b <= Silver; ++b)
-            pairs += AreEasilyConfused(a, b) ? 1 : 0;
-    EXPECT_EQ(pairs, 2 * 14);
+            EXPECT_EQ(HowEasilyConfused(a, b), HowEasilyConfused(b, a)) << a << " " << b;
 }
 
 TEST(JudgePart, CarriesTheMisreadingsOfThisReading)

@@ -103,8 +103,9 @@ const OtherEndCase kOtherEndCases[] = {
     // No code from the other end.
     {"FourRingsGoldCannotBeADigit", {Yellow, Violet, Red, Gold}, ReadingRank{true, true, true}, std::nullopt, 0, {},
         EndVerdict::OnlyReading, kNoFact},
-    {"BlackFirstDigitCannotBeATolerance", {Black, Yellow, Violet, Silver, Brown}, kCommonPart, std::nullopt, 0, {},
-        EndVerdict::OnlyReading, kNoFact},
+    // 0,47 ohm is an E24 value, but no maker writes it 047: a black ring 1 is never a standard part.
+    {"BlackFirstDigitCannotBeATolerance", {Black, Yellow, Violet, Silver, Brown}, ReadingRank{false, true, true},
+        std::nullopt, 0, {}, EndVerdict::OnlyReading, kNoFact},
     {"GreyCannotBeAMultiplier", {Brown, Grey, Black, Red, Brown}, kCommonPart, std::nullopt, 0, {},
         EndVerdict::OnlyReading, kNoFact},
     {"WhiteCannotBeATolerance", {Brown, White, Black, Red, Brown}, kNotStandard, std::nullopt, 0, {},

@@ -253,20 +253,29 @@ TEST(BuyableSeries, MembershipAndNeighboursAreThoseOfEitherSeries)
     }
 }
 
-TEST(CommonestSeriesOf, IsTheCoarsestSeriesWithTheValue)
+// A value is named by the coarsest series that can be bought at its tolerance and has it, a series
+// inside a buyable one included: the name the suggestions give and the tooltip after taking one.
+TEST(SeriesLabelOf, IsTheCoarsestBuyableSeriesWithTheValue)
 {
+    constexpr int kHalf = 2, kOne = 3, kTwo = 4, kFive = 5, kTen = 6; // tolerance entries, in percent
     const struct {
         Hundredths value;
+        int tolerance;
         int rings;
         std::optional<ESeries> series;
     } cases[] = {
-        {1200 * kOhm, 5, ESeries::E12}, {5100 * kOhm, 5, ESeries::E24}, {4870 * kOhm, 5, ESeries::E48},
-        {4990 * kOhm, 5, ESeries::E96}, {4930 * kOhm, 5, ESeries::E192}, {4940 * kOhm, 5, std::nullopt},
-        {47, 6, ESeries::E12}, // 0.47 ohm
-        {14 * kOhm, 4, std::nullopt}, // E96 has 14.0, but four rings go no finer than E24
+        {1200 * kOhm, kOne, 5, ESeries::E12}, {5100 * kOhm, kOne, 5, ESeries::E24},
+        {15400 * kOhm, kOne, 5, ESeries::E48}, {4990 * kOhm, kOne, 5, ESeries::E96},
+        {4930 * kOhm, kOne, 5, std::nullopt}, // E192 only, not made at 1 %
+        {4930 * kOhm, kHalf, 5, ESeries::E192}, {4940 * kOhm, kHalf, 5, std::nullopt},
+        {4990 * kOhm, kTwo, 5, std::nullopt}, // E96 only, not made at 2 %
+        {220 * kOhm, kFive, 4, ESeries::E12}, {5100 * kOhm, kTen, 4, std::nullopt},
+        {47, kOne, 6, ESeries::E12}, // 0.47 ohm
+        {14 * kOhm, kOne, 4, std::nullopt}, // E96 has 14.0, but four rings go no finer than E24
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CommonestSeriesOf(c.value, c.rings), c.series) << c.value << " on " << c.rings << " rings";
+        EXPECT_EQ(SeriesLabelOf(c.value, c.tolerance, c.rings), c.series)
+            << c.value << " at entry " << c.tolerance << " on " << c.rings << " rings";
 }
 
 // ---- on the resistor ----
@@ -291,12 +300,15 @@ TEST(LocateStandardValue, TakesSeriesAndValueFromTheRings)
     EXPECT_EQ(position.below, 4750 * kOhm);
     EXPECT_EQ(position.above, 4870 * kOhm);
 
-    resistor.SetValue(220.0F);
-    EXPECT_EQ(LocateStandardValue(resistor).memberOf, ESeries::E24);
+    resistor.SetValue(220.0F); // only beside the own series, by its coarsest name
+    EXPECT_EQ(LocateStandardValue(resistor).memberOf, ESeries::E12);
+    EXPECT_FALSE(LocateStandardValue(resistor).inOwnSeries);
     resistor.SetValue(221.0F);
     EXPECT_EQ(LocateStandardValue(resistor).memberOf, ESeries::E96);
-    resistor.SetValue(100.0F); // in both: the own series is named
-    EXPECT_EQ(LocateStandardValue(resistor).memberOf, ESeries::E96);
+    EXPECT_TRUE(LocateStandardValue(resistor).inOwnSeries);
+    resistor.SetValue(100.0F); // in both: the coarsest name
+    EXPECT_EQ(LocateStandardValue(resistor).memberOf, ESeries::E12);
+    EXPECT_TRUE(LocateStandardValue(resistor).inOwnSeries);
 
     resistor.SetValue(4830.0F);
     resistor.SetRingCount(4); // 4,8 k: E24 again, two digits
