@@ -81,6 +81,31 @@ LeadingNumber SplitLeadingNumber(const QString& text, QChar separator)
     return {trimmed.left(accepted), TrimControls(trimmed.mid(accepted))};
 }
 
+qsizetype DigitRunLength(const QString& text, qsizetype from)
+{
+    qsizetype end = from;
+    while (end < text.size() && IsDigit(text[end]))
+        ++end;
+    return end - from;
+}
+
+// The letter code of IEC 60062, as schematics and parts lists write values: R, k or M where the decimal
+// mark would stand, with digits after it ("4k7", "4R7", "R47", "2M2"). Anything may follow the digits.
+std::optional<double> LetterCodeValue(const QString& text)
+{
+    const QString trimmed = TrimControls(text);
+    const qsizetype whole = DigitRunLength(trimmed, 0);
+    if (whole >= trimmed.size())
+        return std::nullopt;
+    const QChar letter = trimmed[whole];
+    const double multiplier = letter == u'R' ? 1.0 : letter == u'k' ? 1000.0 : letter == u'M' ? 1000000.0 : 0.0;
+    const qsizetype fraction = DigitRunLength(trimmed, whole + 1);
+    if (multiplier == 0.0 || fraction == 0)
+        return std::nullopt;
+    const QString number = trimmed.left(whole) + u'.' + trimmed.mid(whole + 1, fraction);
+    return ReadDecimal(number, u'.') * multiplier;
+}
+
 double ValueOf(const LeadingNumber& leading, QChar separator)
 {
     double value = ReadDecimal(leading.number, separator);
@@ -95,6 +120,8 @@ double ValueOf(const LeadingNumber& leading, QChar separator)
 
 double ParseValueText(const QString& text, QChar separator)
 {
+    if (const std::optional<double> coded = LetterCodeValue(text))
+        return *coded;
     const LeadingNumber leading = SplitLeadingNumber(text, separator);
     if (!leading.HasDigit())
         return 0.0;
@@ -105,10 +132,26 @@ double ParseValueText(const QString& text, QChar separator)
 
 std::optional<double> ReadTypedValue(const QString& text, QChar separator)
 {
+    if (const std::optional<double> coded = LetterCodeValue(text))
+        return coded;
     const LeadingNumber leading = SplitLeadingNumber(text, separator);
     if (!leading.HasDigit() || (leading.NeedsCommaSeparator() && separator != u','))
         return std::nullopt;
     return ValueOf(leading, separator);
+}
+
+std::optional<QChar> ForeignDecimalMark(const QString& text, QChar separator)
+{
+    if (LetterCodeValue(text))
+        return std::nullopt;
+    const LeadingNumber leading = SplitLeadingNumber(text, separator);
+    if (!leading.HasDigit() || leading.rest.size() < 2 || !IsDigit(leading.rest[1]))
+        return std::nullopt;
+    const QChar mark = leading.rest.front();
+    if ((mark != u'.' && mark != u',') || mark == separator)
+        return std::nullopt;
+    // A second decimal mark of the regional kind ends the number too, but says nothing new.
+    return mark;
 }
 
 QString FormatTwoDecimals(double value, QChar separator)

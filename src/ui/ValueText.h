@@ -29,13 +29,18 @@ QString FormatFixedPoint(std::uint64_t units, int decimals, QChar separator);
 
 /// The resistance a value box text stands for, in ohms: the leading number (after trimming: digits with
 /// at most one comma and at most one `separator`), times 1000 for a following "k" or 1000000 for "M".
-/// A text that starts with no number is 0.
+/// A text that starts with no number is 0. A text in the letter code of IEC 60062, digits with R, k or M
+/// in the place of the decimal mark and digits after it ("4k7", "R47"), is read as that code.
 /// Throws EConvertError when the number holds a comma and `separator` is not a comma.
 double ParseValueText(const QString& text, QChar separator);
 
 /// What ParseValueText reads from a text, or nothing when the text holds no number of its own: it is
 /// empty, starts with no digit, or holds a comma that `separator` does not allow.
 std::optional<double> ReadTypedValue(const QString& text, QChar separator);
+
+/// The decimal mark that ended a typed number although it is not `separator` ("." in "4.7k" where the
+/// separator is ","), so that the number was read without the digits after it; nothing otherwise.
+std::optional<QChar> ForeignDecimalMark(const QString& text, QChar separator);
 
 /// Removes leading and trailing characters of code 0 to 32.
 QString TrimControls(const QString& text);

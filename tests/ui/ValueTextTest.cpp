@@ -47,15 +47,52 @@ TEST_P(Parse, WithPointSeparator)
 constexpr double kFails = NAN;
 
 const ParseCase kParseCases[] = {
-    {"4,7k", 4700, kFails}, {"4,", 4, kFails}, {"  47 kOhm ", 47000, 47000}, {"12Ohm", 12, 12},
-    {"1,5M", 1500000, kFails}, {"1,5 m", 1.5, kFails}, {"1,5K", 1.5, kFails}, {"4.7k", 4, 4700}, {"47k", 47000, 47000},
-    {"1,2,3k", 1.2, kFails}, {",5k", 500, kFails}, {"5,", 5, kFails}, {"", 0, 0}, {"k", 0, 0}, {",", 0, 0},
-    {"-5", 0, 0}, {"\t\n 220 \r", 220, 220},
+    {"4,7k", 4700, kFails},
+    {"4,", 4, kFails},
+    {"  47 kOhm ", 47000, 47000},
+    {"12Ohm", 12, 12},
+    {"1,5M", 1500000, kFails},
+    {"1,5 m", 1.5, kFails},
+    {"1,5K", 1.5, kFails},
+    {"4.7k", 4, 4700},
+    {"47k", 47000, 47000},
+    {"1,2,3k", 1.2, kFails},
+    {",5k", 500, kFails},
+    {"5,", 5, kFails},
+    {"", 0, 0},
+    {"k", 0, 0},
+    {",", 0, 0},
+    {"-5", 0, 0},
+    {"\t\n 220 \r", 220, 220},
     {"4,7\x01k", 4700, kFails}, // a control character ends the number and is trimmed from the rest
     {"\xd9\xa4\xd9\xa7", 0, 0}, // Arabic-Indic digits are no digits here
-    {"1e5", 1, 1}, {"NaN", 0, 0}, {"inf", 0, 0}, {"4,,7", 4, kFails}, {"0,004", 0.004, kFails}, {".5k", 0, 500},
-    {"4.7.5", 4, 4.7}, {"4.7,5", 4, kFails},
+    {"1e5", 1, 1},
+    {"NaN", 0, 0},
+    {"inf", 0, 0},
+    {"4,,7", 4, kFails},
+    {"0,004", 0.004, kFails},
+    {".5k", 0, 500},
+    {"4.7.5", 4, 4.7},
+    {"4.7,5", 4, kFails},
     {"1000000000000000000000000000000000000000", 1e39, 1e39}, // beyond the largest float, not beyond a double
+    // The letter code of IEC 60062: the letter stands for the decimal mark, with either separator.
+    {"4k7", 4.7 * 1000, 4.7 * 1000},
+    {"4R7", 4.7, 4.7},
+    {"R47", 0.47, 0.47},
+    {"2M2", 2.2 * 1000000, 2.2 * 1000000},
+    {"4k75", 4.75 * 1000, 4.75 * 1000},
+    {"k47", 0.47 * 1000, 0.47 * 1000},
+    {" 4k7 Ohm", 4.7 * 1000, 4.7 * 1000},
+    {"1k0", 1000, 1000},
+    // Without digits after it the letter is a unit, or nothing, as before; the code's letters are exact.
+    {"4k", 4000, 4000},
+    {"47R", 47, 47},
+    {"R", 0, 0},
+    {"4K7", 4, 4},
+    {"4r7", 4, 4},
+    {"4m7", 4, 4},
+    {"4,7k5", 4700, kFails},
+    {"4.7k5", 4, 4700},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, Parse, testing::ValuesIn(kParseCases));
@@ -87,11 +124,39 @@ TEST(Parse, TypedValueIsNothingWithoutANumber)
         {"k", std::nullopt, std::nullopt},
         {",", std::nullopt, std::nullopt},
         {"-5", std::nullopt, std::nullopt},
+        {"4k7", 4.7 * 1000, 4.7 * 1000},
+        {"R47", 0.47, 0.47},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadTypedValue(QString::fromUtf8(c.text), u','), c.comma) << c.text;
         EXPECT_EQ(ReadTypedValue(QString::fromUtf8(c.text), u'.'), c.point) << c.text;
     }
+}
+
+// A number cut short by a decimal mark that is not the regional one is worth a word to the user.
+TEST(Parse, ForeignDecimalMarkIsTheMarkThatEndedTheNumber)
+{
+    const struct {
+        const char* text;
+        QChar separator;
+        std::optional<QChar> mark;
+    } cases[] = {
+        {"4.7k", u',', u'.'},
+        {" 12.5 kOhm", u',', u'.'},
+        {"1,5.3", u',', u'.'},
+        {"4.7k", u'.', std::nullopt},
+        {"4,7", u'.', std::nullopt}, // the comma is part of the number: the conversion fails instead
+        {"1,2,3", u',', std::nullopt}, // a second regional mark
+        {"4.", u',', std::nullopt},
+        {"4. 7", u',', std::nullopt},
+        {".5", u',', std::nullopt}, // no number at all
+        {"4k7", u',', std::nullopt},
+        {"47", u',', std::nullopt},
+        {"", u',', std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ForeignDecimalMark(QString::fromUtf8(c.text), c.separator), c.mark)
+            << c.text << " with " << QString(c.separator).toStdString();
 }
 
 TEST(Parse, NumbersBeyondEveryRange)
