@@ -79,7 +79,9 @@ void Singular(QString& text)
 QString ForSpeech(const QString& text, int language)
 {
     const Words& words = kWords[language >= 0 && language < 3 ? language : 0];
+    // The written texts join a number and its unit with a no-break space; a voice needs no such hint.
     QString spoken = text;
+    spoken.replace(QChar(u'\u00a0'), u' ');
     if (spoken.startsWith(QStringLiteral("+- "))) // an entry of the tolerance list
         spoken.replace(0, 3, words.plusMinus + u' ');
     for (const auto& [written, said] : CachedReplacementsFor(language))

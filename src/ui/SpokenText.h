@@ -15,7 +15,7 @@ struct RingReading;
 // decimal separator. What the window shows is not changed.
 
 /// A text written for the eye, for the ear: "8,2 kOhm +- 1% (E12)" becomes "8,2 Kiloohm, plus minus
-/// 1 Prozent, E12"; a colon becomes a comma, a dash a full stop.
+/// 1 Prozent, E12"; a colon becomes a comma, a dash a full stop, a no-break space a plain one.
 QString ForSpeech(const QString& text, int language);
 
 /// A reading, for the ear: "4,7 Kiloohm, plus minus 1 Prozent", with six rings also ", 15 ppm".

@@ -308,12 +308,10 @@ void TForm1::DescribeValue()
     const QStringList lines = PartDescription(part, Language(), FDecimalSeparator);
     const QString text = lines.join(u'\n');
     if (OutValues->toolTip() != text) {
-        const QString spoken = SpokenDescription(part.thisEnd, lines, Language(), FDecimalSeparator);
-        for (QWidget* described : {static_cast<QWidget*>(OutValues), static_cast<QWidget*>(InpValue)}) {
-            described->setToolTip(text);
-            described->setAccessibleDescription(spoken);
-        }
+        OutValues->setToolTip(text);
+        OutValues->setAccessibleDescription(SpokenDescription(part.thisEnd, lines, Language(), FDecimalSeparator));
     }
+    DescribeTypedValue(text);
     if (const QString spoken = ForSpeech(OutValues->text(), Language()); OutValues->accessibleName() != spoken)
         OutValues->setAccessibleName(spoken);
     const QString otherEnd = OtherEndDescription(part, Language(), FDecimalSeparator);
@@ -321,6 +319,26 @@ void TForm1::DescribeValue()
     if (const QString spoken = ForSpeech(otherEnd, Language()); turnButton->accessibleDescription() != spoken) {
         turnButton->setToolTip(TurnRoundCaption(Language()) + u'\n' + otherEnd);
         turnButton->setAccessibleDescription(spoken);
+    }
+}
+
+// The value box tells what the readout tells and, while it holds a number cut short by a decimal mark
+// that is not the regional one ("4.7k" read as 4 ohms), why it was read so.
+void TForm1::DescribeTypedValue(const QString& readoutText)
+{
+    QString text = readoutText;
+    QString spoken = OutValues->accessibleDescription();
+    const QString typed = TrimControls(InpValue->text());
+    if (ForeignDecimalMark(typed, FDecimalSeparator)) {
+        const std::optional<double> read = ReadTypedValue(typed, FDecimalSeparator);
+        const QString hint
+            = ForeignMarkHint(typed, HundredthsOf(ToSingle(read.value_or(0.0))), Language(), FDecimalSeparator);
+        text = hint + u'\n' + text;
+        spoken = ForSpeech(hint, Language()) + QStringLiteral(". ") + spoken;
+    }
+    if (InpValue->toolTip() != text) {
+        InpValue->setToolTip(text);
+        InpValue->setAccessibleDescription(spoken);
     }
 }
 

@@ -58,6 +58,7 @@ private:
     void InpValueKeyDown(int key);
     void StepStandardValue(bool up);
     void DescribeValue();
+    void DescribeTypedValue(const QString& readoutText);
     void TurnRoundKey();
     void TakeMisreading(std::size_t index);
     ValueWithUnit ScaledValue() const;

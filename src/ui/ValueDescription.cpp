@@ -14,9 +14,10 @@ namespace {
 
 struct Texts {
     QString range;
-    QString member;
-    QString alsoE24; // %1 the value, %2 the tolerance
+    QString member; // %1 the series
+    QString alsoFiner; // %1 the value, %2 its series, %3 the finer tolerance it is made at too
     QString nearest; // %1 the series
+    QString blackFirst;
     QString otherEnd;
     QString noOtherCode;
     std::array<QString, 6> verdicts; // by EndVerdict
@@ -28,66 +29,78 @@ struct Texts {
     QString misreadHeading; // %1 the keys that take a misreading
     QString misreading; // %1 the ring, %2 the colour it may be, %3 the colour it shows, %4 that reading
     QString takeKey; // the modifier of the keys that take a misreading
+    QString or_; // before the last of the keys
+    QString foreignMark; // %1 the text typed, %2 what it was read as, %3 the regional decimal separator
 };
 
 // A reading whose other end is a code too has a multiplier of black or more on both ends (gold and
 // silver cannot become digits) and a first digit that is not black, so neither lies below 0.1 ohm: out
-// of the usual range always means above 22 megaohm.
+// of the usual range always means above 22 megaohm. A number and its unit, a sign and its number, and a
+// French colon and the word before it are joined by no-break spaces, so that a tooltip never breaks
+// between them.
 const Texts kTexts[] = {
     {QStringLiteral("Toleranzbereich: %1 \u2026 %2"), QStringLiteral("Normwert der Reihe %1"),
-        QStringLiteral("%1: E24-Wert, auch mit %2 gefertigt"), QStringLiteral("N\u00e4chste Normwerte (%1): %2 / %3"),
+        QStringLiteral("%1: %2-Wert, auch mit %3 gefertigt"), QStringLiteral("N\u00e4chste Normwerte (%1): %2 / %3"),
+        QStringLiteral("Ring 1 schwarz: so kennzeichnet kein Hersteller ein Bauteil"),
         QStringLiteral("Andersherum gelesen: %1"), QStringLiteral("Andersherum gelesen: kein Farbcode"),
         {QStringLiteral("nur diese Lesart ist m\u00f6glich"), QStringLiteral("liest sich von beiden Enden gleich"),
             QStringLiteral("dieses Ende ist das wahrscheinlichere"),
             QStringLiteral("wahrscheinlich vom falschen Ende gelesen"),
-            QStringLiteral("beides Normwerte: der breitere Abstand vor dem Toleranzring oder ein Messger\u00e4t "
-                           "entscheidet"),
-            QStringLiteral("keines ist ein Normwert")},
+            QStringLiteral("beide Lesarten sind Normwerte: auf den breiteren Abstand vor dem Toleranzring achten "
+                           "oder nachmessen"),
+            QStringLiteral("keine der beiden Lesarten ist ein Normwert")},
         QStringLiteral("%1: %2"),
         {QStringLiteral("die andere Lesart ist kein Normwert"),
-            QStringLiteral("die andere Lesart liegt \u00fcber 22 MOhm"),
-            QStringLiteral("die andere Lesart hat eine seltenere Pr\u00e4zisionstoleranz")},
-        {QStringLiteral("diese Lesart ist kein Normwert"), QStringLiteral("diese Lesart liegt \u00fcber 22 MOhm"),
-            QStringLiteral("diese Lesart hat eine seltenere Pr\u00e4zisionstoleranz")},
+            QStringLiteral("die andere Lesart liegt \u00fcber 22\u00a0MOhm"),
+            QStringLiteral("die andere Lesart hat eine seltene Pr\u00e4zisionstoleranz")},
+        {QStringLiteral("diese Lesart ist kein Normwert"), QStringLiteral("diese Lesart liegt \u00fcber 22\u00a0MOhm"),
+            QStringLiteral("diese Lesart hat eine seltene Pr\u00e4zisionstoleranz")},
         QStringLiteral("Umdrehen"), QStringLiteral("Strg+R"),
-        QStringLiteral("Leicht verwechselt (\u00fcbernehmen mit %1):"), QStringLiteral("Ring %1 %2 statt %3: %4"),
-        QStringLiteral("Strg+")},
-    {QStringLiteral("Tolerance range: %1 \u2026 %2"), QStringLiteral("Standard value of %1"),
-        QStringLiteral("%1: E24 value, made at %2 too"), QStringLiteral("Nearest standard values (%1): %2 / %3"),
-        QStringLiteral("Read from the other end: %1"), QStringLiteral("Read from the other end: no colour code"),
+        QStringLiteral("M\u00f6glicherweise verlesen (\u00fcbernehmen mit %1):"),
+        QStringLiteral("Ring %1 %2 statt %3: %4"), QStringLiteral("Strg+"), QStringLiteral("oder"),
+        QStringLiteral("%1: gelesen als %2 \u2013 das Dezimaltrennzeichen ist \u201e%3\u201c")},
+    {QStringLiteral("Tolerance range: %1 \u2026 %2"), QStringLiteral("%1 standard value"),
+        QStringLiteral("%1: %2 value, made at %3 too"), QStringLiteral("Nearest standard values (%1): %2 / %3"),
+        QStringLiteral("Ring 1 black: no maker marks a part this way"), QStringLiteral("Read from the other end: %1"),
+        QStringLiteral("Read from the other end: no colour code"),
         {QStringLiteral("this is the only reading"), QStringLiteral("reads the same from both ends"),
             QStringLiteral("this end is the likelier one"), QStringLiteral("probably read from the wrong end"),
-            QStringLiteral("both are standard values: the wider gap before the tolerance ring, or a meter, decides"),
-            QStringLiteral("neither is a standard value")},
+            QStringLiteral("both are standard values: look for the wider gap before the tolerance ring, or measure"),
+            QStringLiteral("neither reading is a standard value")},
         QStringLiteral("%1: %2"),
         {QStringLiteral("the other reading is not a standard value"),
-            QStringLiteral("the other reading is above 22 MOhm"),
-            QStringLiteral("the other reading has a rarer precision tolerance")},
-        {QStringLiteral("this reading is not a standard value"), QStringLiteral("this reading is above 22 MOhm"),
-            QStringLiteral("this reading has a rarer precision tolerance")},
-        QStringLiteral("Turn round"), QStringLiteral("Ctrl+R"), QStringLiteral("Easily misread (take one with %1):"),
-        QStringLiteral("Ring %1 %2, not %3: %4"), QStringLiteral("Ctrl+")},
-    {QStringLiteral("Plage de tol\u00e9rance : %1 \u2026 %2"),
+            QStringLiteral("the other reading is above 22\u00a0MOhm"),
+            QStringLiteral("the other reading has a rare precision tolerance")},
+        {QStringLiteral("this reading is not a standard value"), QStringLiteral("this reading is above 22\u00a0MOhm"),
+            QStringLiteral("this reading has a rare precision tolerance")},
+        QStringLiteral("Turn round"), QStringLiteral("Ctrl+R"), QStringLiteral("Possibly misread (take one with %1):"),
+        QStringLiteral("Ring %1 %2, not %3: %4"), QStringLiteral("Ctrl+"), QStringLiteral("or"),
+        QStringLiteral("%1: read as %2 \u2013 the decimal separator is \u201c%3\u201d")},
+    {QStringLiteral("Plage de tol\u00e9rance\u00a0: %1 \u2026 %2"),
         QStringLiteral("Valeur normalis\u00e9e de la s\u00e9rie %1"),
-        QStringLiteral("%1 : valeur E24, fabriqu\u00e9e aussi \u00e0 %2"),
-        QStringLiteral("Valeurs normalis\u00e9es voisines (%1) : %2 / %3"),
-        QStringLiteral("Lu depuis l\u2019autre bout : %1"),
-        QStringLiteral("Lu depuis l\u2019autre bout : aucun code de couleurs"),
-        {QStringLiteral("c\u2019est la seule lecture"), QStringLiteral("se lit de m\u00eame depuis les deux bouts"),
-            QStringLiteral("ce bout est le plus probable"), QStringLiteral("probablement lu du mauvais bout"),
-            QStringLiteral("les deux sont normalis\u00e9es : l\u2019\u00e9cart plus large avant l\u2019anneau de "
-                           "tol\u00e9rance, ou un multim\u00e8tre, tranche"),
-            QStringLiteral("aucune n\u2019est une valeur normalis\u00e9e")},
-        QStringLiteral("%1 : %2"),
+        QStringLiteral("%1\u00a0: valeur %2, fabriqu\u00e9e aussi \u00e0 %3"),
+        QStringLiteral("Valeurs normalis\u00e9es voisines (%1)\u00a0: %2 / %3"),
+        QStringLiteral("Anneau 1 noir\u00a0: aucun fabricant ne marque un composant ainsi"),
+        QStringLiteral("Lu dans l\u2019autre sens\u00a0: %1"),
+        QStringLiteral("Lu dans l\u2019autre sens\u00a0: aucun code de couleurs"),
+        {QStringLiteral("c\u2019est la seule lecture"),
+            QStringLiteral("se lit de la m\u00eame fa\u00e7on dans les deux sens"),
+            QStringLiteral("ce sens de lecture est le plus probable"),
+            QStringLiteral("probablement lu \u00e0 l\u2019envers"),
+            QStringLiteral("les deux lectures sont des valeurs normalis\u00e9es\u00a0: rep\u00e9rer l\u2019\u00e9cart "
+                           "plus large avant l\u2019anneau de tol\u00e9rance, ou mesurer"),
+            QStringLiteral("aucune des deux lectures n\u2019est une valeur normalis\u00e9e")},
+        QStringLiteral("%1\u00a0: %2"),
         {QStringLiteral("l\u2019autre lecture n\u2019est pas une valeur normalis\u00e9e"),
-            QStringLiteral("l\u2019autre lecture d\u00e9passe 22 MOhm"),
-            QStringLiteral("l\u2019autre lecture a une tol\u00e9rance de pr\u00e9cision plus rare")},
+            QStringLiteral("l\u2019autre lecture d\u00e9passe 22\u00a0MOhm"),
+            QStringLiteral("l\u2019autre lecture a une tol\u00e9rance de pr\u00e9cision rare")},
         {QStringLiteral("cette lecture n\u2019est pas une valeur normalis\u00e9e"),
-            QStringLiteral("cette lecture d\u00e9passe 22 MOhm"),
-            QStringLiteral("cette lecture a une tol\u00e9rance de pr\u00e9cision plus rare")},
+            QStringLiteral("cette lecture d\u00e9passe 22\u00a0MOhm"),
+            QStringLiteral("cette lecture a une tol\u00e9rance de pr\u00e9cision rare")},
         QStringLiteral("Retourner"), QStringLiteral("Ctrl+R"),
-        QStringLiteral("Souvent confondu (\u00e0 prendre avec %1) :"), QStringLiteral("Anneau %1 %2 et non %3 : %4"),
-        QStringLiteral("Ctrl+")},
+        QStringLiteral("Erreurs de lecture possibles (\u00e0 appliquer avec %1)\u00a0:"),
+        QStringLiteral("Anneau %1 %2 et non %3\u00a0: %4"), QStringLiteral("Ctrl+"), QStringLiteral("ou"),
+        QStringLiteral("%1\u00a0: lu comme %2 \u2013 le s\u00e9parateur d\u00e9cimal est \u00ab\u00a0%3\u00a0\u00bb")},
 };
 
 const Texts& TextsFor(int language)
@@ -96,9 +109,9 @@ const Texts& TextsFor(int language)
 }
 
 // The unit a value is written in, as in the readout: ohms, kiloohms from 1000 ohms, megaohms from
-// 1000000.
+// 1000000. Joined to the number by a no-break space.
 struct Unit {
-    QString text; // " ", " k" or " M"
+    QString text; // "\u00a0", "\u00a0k" or "\u00a0M"
     Hundredths size; // one unit in hundredths of an ohm
     int microOhmDigits; // one unit is 10^microOhmDigits millionths of an ohm
 };
@@ -106,10 +119,10 @@ struct Unit {
 Unit UnitFor(Hundredths value)
 {
     if (value >= 100000000)
-        return {QStringLiteral(" M"), 100000000, 12};
+        return {QStringLiteral("\u00a0M"), 100000000, 12};
     if (value >= 100000)
-        return {QStringLiteral(" k"), 100000, 9};
-    return {QStringLiteral(" "), 100, 6};
+        return {QStringLiteral("\u00a0k"), 100000, 9};
+    return {QStringLiteral("\u00a0"), 100, 6};
 }
 
 // A value the rings express has at most three significant digits, so two decimals in its unit always
@@ -145,24 +158,32 @@ QString RangeLine(const RingReading& reading, const Texts& texts, QChar separato
         RangeBoundText(range.highMicroOhms, unit, separator) + unit.text + QStringLiteral("Ohm"));
 }
 
+QString SeriesText(ESeries series)
+{
+    return QString::fromLatin1(SeriesName(series));
+}
+
 QString SeriesNames(const BuyableSeries& series)
 {
-    QString names = QString::fromLatin1(SeriesName(series.own));
+    QString names = SeriesText(series.own);
     if (series.alsoE24)
-        names += QStringLiteral(", ") + QString::fromLatin1(SeriesName(ESeries::E24));
+        names += QStringLiteral(",\u00a0") + SeriesText(ESeries::E24);
     return names;
 }
 
 // A value of the tolerance's own series is simply standard; one that only E24 has is named as such, so
-// that nobody takes a 220 ohm 1 % part for a misreading.
+// that nobody takes a 220 ohm 1 % part for a misreading. A code that starts with black is no maker's,
+// whatever its value.
 QString StandardLine(const PartJudgement& part, const Texts& texts, QChar separator)
 {
     const StandardValuePosition& position = part.standard;
-    if (position.memberOf == position.series.own)
-        return texts.member.arg(QString::fromLatin1(SeriesName(position.series.own)));
+    if (HasBlackFirstDigit(part.thisEnd.entries))
+        return texts.blackFirst;
+    if (position.memberOf && position.inOwnSeries)
+        return texts.member.arg(SeriesText(*position.memberOf));
     if (position.memberOf)
-        return texts.alsoE24.arg(
-            OhmsText(part.thisEnd.value, separator), ToleranceText(part.thisEnd.tolerance, separator));
+        return texts.alsoFiner.arg(OhmsText(part.thisEnd.value, separator), SeriesText(*position.memberOf),
+            ToleranceText(part.thisEnd.tolerance, separator));
     return texts.nearest.arg(SeriesNames(position.series), StandardValueText(position.below, separator),
         StandardValueText(position.above, separator));
 }
@@ -184,20 +205,19 @@ QString ColourName(int language, std::int32_t colourIndex)
     return name ? QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size())) : QString();
 }
 
-// "Ctrl+1", "Ctrl+1, 2" or "Ctrl+1, 2, 3": one key for each misreading.
+// "Ctrl+1", "Ctrl+1 or Ctrl+2" or "Ctrl+1, Ctrl+2 or Ctrl+3": one key for each misreading.
 QString TakeKeys(std::size_t count, const Texts& texts)
 {
     QString keys = texts.takeKey + u'1';
     for (std::size_t key = 2; key <= count; ++key)
-        keys += QStringLiteral(", %1").arg(key);
+        keys += (key == count ? u' ' + texts.or_ + u' ' : QStringLiteral(", ")) + texts.takeKey + QString::number(key);
     return keys;
 }
 
 QString MisreadingLine(const Misreading& misreading, int language, const Texts& texts, QChar separator)
 {
-    QString reading = ReadingText(misreading.reading, separator);
-    if (misreading.commonestSeries)
-        reading += QStringLiteral(" (%1)").arg(QString::fromLatin1(SeriesName(*misreading.commonestSeries)));
+    const QString reading
+        = ReadingText(misreading.reading, separator) + QStringLiteral("\u00a0(%1)").arg(SeriesText(misreading.series));
     return texts.misreading.arg(QString::number(misreading.ring), ColourName(language, misreading.meantColour),
         ColourName(language, misreading.seenColour), reading);
 }
@@ -223,12 +243,17 @@ QStringList Wrapped(const QString& line, const QFontMetrics& metrics, int width)
 
 } // namespace
 
+QString ForeignMarkHint(const QString& typed, Hundredths read, int language, QChar separator)
+{
+    return TextsFor(language).foreignMark.arg(typed, OhmsText(read, separator), QString(separator));
+}
+
 QString ReadingText(const RingReading& reading, QChar separator)
 {
-    QString text
-        = OhmsText(reading.value, separator) + QStringLiteral(" +- ") + ToleranceText(reading.tolerance, separator);
+    QString text = OhmsText(reading.value, separator) + QStringLiteral(" +-\u00a0")
+        + ToleranceText(reading.tolerance, separator);
     if (reading.ringCount == 6)
-        text += QStringLiteral("  %1 ppm").arg(reading.tempCoeff);
+        text += QStringLiteral("  %1\u00a0ppm").arg(reading.tempCoeff);
     return text;
 }
 

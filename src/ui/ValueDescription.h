@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "StandardSeries.h"
+
 class QFontMetrics;
 struct PartJudgement;
 struct RingReading;
@@ -27,7 +29,12 @@ QStringList MisreadingDescription(const PartJudgement& part, int language, QChar
 /// ring 1 and why.
 QString OtherEndDescription(const PartJudgement& part, int language, QChar separator);
 
-/// A reading as the readout writes it: "4,7 kOhm +- 1%", with six rings also "  15 ppm".
+/// Why a typed value reads as it does when its number stopped at a decimal mark that is not the regional
+/// one: "4.7k: gelesen als 4 Ohm – das Dezimaltrennzeichen ist „,“".
+QString ForeignMarkHint(const QString& typed, Hundredths read, int language, QChar separator);
+
+/// A reading as the readout writes it: "4,7 kOhm +- 1%", with six rings also "  15 ppm"; the number and
+/// its unit, and the sign and the tolerance, joined by no-break spaces.
 QString ReadingText(const RingReading& reading, QChar separator);
 
 /// What the turn-round button does, as its name.
@@ -39,5 +46,5 @@ QString TurnRoundCaption(int language);
 constexpr int kTooltipWidth = 360;
 
 /// The lines joined for a tooltip, each broken at spaces so that no piece is wider than `width` pixels
-/// in `metrics` (a single word wider than that stays whole).
+/// in `metrics` (a single word wider than that stays whole). No-break spaces are not broken at.
 QString WrappedLines(const QStringList& lines, const QFontMetrics& metrics, int width = kTooltipWidth);

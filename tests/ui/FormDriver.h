@@ -35,11 +35,18 @@ inline QString Local(QString withComma)
     return withComma.replace(decimalComma, TestSeparator());
 }
 
+/// A text with its no-break spaces as plain ones, for comparing what it says rather than where it may
+/// break.
+inline QString Plain(QString text)
+{
+    return text.replace(u'\u00a0', u' ');
+}
+
 /// A tooltip's text as one line: its lines, and the pieces its long lines are broken into, joined by
-/// spaces.
+/// spaces; no-break spaces as plain ones.
 inline QString Flat(QString text)
 {
-    return text.replace(u'\n', u' ');
+    return Plain(text.replace(u'\n', u' '));
 }
 
 /// How long a window may take to show or become active: the Windows build runs these tests under Wine,

@@ -35,16 +35,22 @@ const SpokenCase kCases[] = {
     {0, "Toleranzbereich: 4,465 \u2026 4,935 kOhm", "Toleranzbereich, 4,465 bis 4,935 Kiloohm"},
     {0, "N\u00e4chste Normwerte (E96, E24): \u2013 / 1 kOhm", "N\u00e4chste Normwerte, E96, E24, keiner und 1 Kiloohm"},
     {1, "Nearest standard values (E12): 820 Ohm / 1 kOhm", "Nearest standard values, E12, 820 ohms and 1 kiloohm"},
-    {2, "Lu depuis l\u2019autre bout : 120 Ohm +- 1% \u2013 les deux sont normalis\u00e9es : l\u2019\u00e9cart",
-        "Lu depuis l\u2019autre bout, 120 ohms, plus ou moins 1 pour cent. les deux sont normalis\u00e9es, "
+    {2, "Lu dans l\u2019autre sens : 120 Ohm +- 1% \u2013 les deux lectures sont normalis\u00e9es : l\u2019\u00e9cart",
+        "Lu dans l\u2019autre sens, 120 ohms, plus ou moins 1 pour cent. les deux lectures sont normalis\u00e9es, "
         "l\u2019\u00e9cart"},
     {1, "probably read from the wrong end: this reading is above 22 MOhm",
         "probably read from the wrong end, this reading is above 22 megaohms"},
     {0, "Ring 2 Rot statt Braun: 8,2 kOhm +- 1% (E12)",
         "Ring 2 Rot statt Braun, 8,2 Kiloohm, plus minus 1 Prozent, E12"},
-    {0, "Leicht verwechselt (\u00fcbernehmen mit Strg+1, 2):", "Leicht verwechselt, \u00fcbernehmen mit Strg+1, 2"},
-    {2, "Souvent confondu (\u00e0 prendre avec Ctrl+1, 2, 3) :", "Souvent confondu, \u00e0 prendre avec Ctrl+1, 2, 3"},
+    {0, "M\u00f6glicherweise verlesen (\u00fcbernehmen mit Strg+1 oder Strg+2):",
+        "M\u00f6glicherweise verlesen, \u00fcbernehmen mit Strg+1 oder Strg+2"},
+    {2, "Erreurs de lecture possibles (\u00e0 appliquer avec Ctrl+1, Ctrl+2 ou Ctrl+3)\u00a0:",
+        "Erreurs de lecture possibles, \u00e0 appliquer avec Ctrl+1, Ctrl+2 ou Ctrl+3"},
     {0, "Widerstand: 4,7 kOhm +- 5%  ", "Widerstand, 4,7 Kiloohm, plus minus 5 Prozent"},
+    // The tooltips' no-break spaces.
+    {2, "Anneau 2 rouge et non marron\u00a0: 8,2\u00a0kOhm +-\u00a01%\u00a0(E12)",
+        "Anneau 2 rouge et non marron, 8,2 kiloohms, plus ou moins 1 pour cent, E12"},
+    {1, "1\u00a0Ohm +-\u00a010%  15\u00a0ppm", "1 ohm, plus or minus 10 percent, 15 ppm"},
 };
 
 class ForSpeech : public testing::TestWithParam<SpokenCase> { };

@@ -121,7 +121,7 @@ private slots:
         ui->Type(Local("4,7k"));
         const auto* readout = ui->Child<QLabel>("OutValues");
         QCOMPARE(readout->accessibleDescription(),
-            Local("4,7 Kiloohm, plus minus 0,1 Prozent, 15 ppm. Normwert der Reihe E192. Andersherum gelesen, 371 "
+            Local("4,7 Kiloohm, plus minus 0,1 Prozent, 15 ppm. Normwert der Reihe E12. Andersherum gelesen, 371 "
                   "Ohm, plus minus 0,1 Prozent, 25 ppm. dieses Ende ist das wahrscheinlichere, die andere Lesart ist "
                   "kein Normwert"));
         QCOMPARE(ui->ValueBox()->accessibleDescription(), readout->accessibleDescription());

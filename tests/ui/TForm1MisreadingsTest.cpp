@@ -58,15 +58,15 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("lines");
         QTest::newRow("German") << 0
-                                << "Leicht verwechselt (übernehmen mit Strg+1, 2):\n"
+                                << "Möglicherweise verlesen (übernehmen mit Strg+1 oder Strg+2):\n"
                                    "Ring 2 Rot statt Braun: 8,2 kOhm +- 1% (E12)\n"
                                    "Ring 1 Weiss statt Grau: 9,1 kOhm +- 1% (E24)";
         QTest::newRow("English") << 1
-                                 << "Easily misread (take one with Ctrl+1, 2):\n"
+                                 << "Possibly misread (take one with Ctrl+1 or Ctrl+2):\n"
                                     "Ring 2 red, not brown: 8,2 kOhm +- 1% (E12)\n"
                                     "Ring 1 white, not gray: 9,1 kOhm +- 1% (E24)";
         QTest::newRow("French") << 2
-                                << "Souvent confondu (à prendre avec Ctrl+1, 2) :\n"
+                                << "Erreurs de lecture possibles (à appliquer avec Ctrl+1 ou Ctrl+2) :\n"
                                    "Anneau 2 rouge et non brun : 8,2 kOhm +- 1% (E12)\n"
                                    "Anneau 1 blanc et non gris : 9,1 kOhm +- 1% (E24)";
     }
@@ -87,8 +87,8 @@ private slots:
     void noMisreadingsForAStandardValue()
     {
         TypeAtOnePercent("8,2k");
-        QVERIFY2(!ui->ValueBox()->toolTip().contains(QStringLiteral("Leicht verwechselt")),
-            qPrintable(ui->ValueBox()->toolTip()));
+        QVERIFY2(
+            !ui->ValueBox()->toolTip().contains(QStringLiteral("verlesen")), qPrintable(ui->ValueBox()->toolTip()));
         QVERIFY(!ui->ValueBox()->toolTip().contains(QStringLiteral("Strg+1")));
     }
 
@@ -96,7 +96,8 @@ private slots:
     void headingNamesAKeyForEachMisreading()
     {
         TypeAtOnePercent("101"); // brown black brown black brown
-        QVERIFY2(Flat(ui->ValueBox()->toolTip()).contains(QStringLiteral("(übernehmen mit Strg+1, 2, 3):")),
+        QVERIFY2(
+            Flat(ui->ValueBox()->toolTip()).contains(QStringLiteral("(übernehmen mit Strg+1, Strg+2 oder Strg+3):")),
             qPrintable(ui->ValueBox()->toolTip()));
     }
 
@@ -152,10 +153,22 @@ private slots:
         QCOMPARE(ui->ValueBox()->text(), Local(typed)); // as typed: nothing refreshed it
     }
 
+    // A suggestion and the part it leads to name the same series: the coarsest that is made at 1 %.
+    void takenMisreadingKeepsItsSeries()
+    {
+        TypeAtOnePercent("11,4k");
+        QVERIFY2(Flat(ui->ValueBox()->toolTip()).contains(Local("Ring 2 Grün statt Braun: 15,4 kOhm +- 1% (E48)")),
+            qPrintable(ui->ValueBox()->toolTip()));
+        QTest::keyClick(ui->ValueBox(), Qt::Key_3, Qt::ControlModifier);
+        QCOMPARE(ui->ValueBox()->text(), Local("15,4 k"));
+        QVERIFY2(Flat(ui->ValueBox()->toolTip()).contains(QStringLiteral(" Normwert der Reihe E48 ")),
+            qPrintable(ui->ValueBox()->toolTip()));
+    }
+
     // Held down, the key repeats; the misreading is taken once, and the next one is not taken after it.
     void heldCtrlOneTakesOnce()
     {
-        TypeAtOnePercent("101"); // the first misreading is 100 Ohm, a standard value, which has none
+        TypeAtOnePercent("101"); // the first misreading is 102 Ohm, a standard value, which has none
         QLineEdit* box = ui->ValueBox();
         CountChanges();
         QTest::simulateEvent(box, true, Qt::Key_1, Qt::ControlModifier, QString(), false);
@@ -163,7 +176,7 @@ private slots:
             QTest::simulateEvent(box, true, Qt::Key_1, Qt::ControlModifier, QString(), true);
         QTest::simulateEvent(box, false, Qt::Key_1, Qt::ControlModifier, QString(), false);
         QCOMPARE(FChanges, 1);
-        QCOMPARE(Rings(), (QList<int>{1, 0, 0, 2, 3}));
+        QCOMPARE(Rings(), (QList<int>{1, 0, 2, 2, 3}));
     }
 };
 

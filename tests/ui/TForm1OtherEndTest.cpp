@@ -252,24 +252,24 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("German, both standard")
             << 0 << 1 << 3 << 0 << "10k"
-            << "Andersherum gelesen: 120 Ohm +- 1% – beides Normwerte: der breitere Abstand vor dem Toleranzring "
-               "oder ein Messgerät entscheidet";
+            << "Andersherum gelesen: 120 Ohm +- 1% – beide Lesarten sind Normwerte: auf den breiteren Abstand vor "
+               "dem Toleranzring achten oder nachmessen";
         QTest::newRow("English, the wrong end, not standard")
             << 1 << 1 << 3 << 0 << "10,1k"
             << "Read from the other end: 121 Ohm +- 1% – probably read from the wrong end: this reading is not a "
                "standard value";
         QTest::newRow("French, the wrong end, precision")
             << 2 << 1 << 2 << 0 << "1,1k"
-            << "Lu depuis l’autre bout : 5,1 kOhm +- 1% – probablement lu du mauvais bout : cette lecture a une "
-               "tolérance de précision plus rare";
+            << "Lu dans l’autre sens : 5,1 kOhm +- 1% – probablement lu à l’envers : cette lecture a une "
+               "tolérance de précision rare";
         QTest::newRow("German, the wrong end, above the range")
             << 0 << 1 << 4 << 0 << "1100M"
             << "Andersherum gelesen: 2,7 kOhm +- 1% – wahrscheinlich vom falschen Ende gelesen: diese Lesart liegt "
                "über 22 MOhm";
-        QTest::newRow("French, this end, precision")
-            << 2 << 1 << 3 << 0 << "5,1k"
-            << "Lu depuis l’autre bout : 1,1 kOhm +- 0,5% – ce bout est le plus probable : l’autre lecture a une "
-               "tolérance de précision plus rare";
+        QTest::newRow("French, this end, precision") << 2 << 1 << 3 << 0 << "5,1k"
+                                                     << "Lu dans l’autre sens : 1,1 kOhm +- 0,5% – ce sens de lecture "
+                                                        "est le plus probable : l’autre lecture a une "
+                                                        "tolérance de précision rare";
         QTest::newRow("German, this end, above the range")
             << 0 << 1 << 3 << 0 << "2,7k"
             << "Andersherum gelesen: 1100 MOhm +- 2% – dieses Ende ist das wahrscheinlichere: die andere Lesart "
@@ -280,19 +280,22 @@ private slots:
                "a standard value";
         QTest::newRow("French, six rings with the coefficient")
             << 2 << 2 << 4 << 1 << "1,27k"
-            << "Lu depuis l’autre bout : 4210 MOhm +- 2%  100 ppm – ce bout est le plus probable : l’autre lecture "
+            << "Lu dans l’autre sens : 4210 MOhm +- 2%  100 ppm – ce sens de lecture est le plus probable : l’autre "
+               "lecture "
                "n’est pas une valeur normalisée";
         QTest::newRow("English, this end, other not standard")
             << 1 << 1 << 3 << 0 << "121"
             << "Read from the other end: 10,1 kOhm +- 1% – this end is the likelier one: the other reading is not a "
                "standard value";
-        QTest::newRow("German, neither") << 0 << 1 << 3 << 0 << "1,01k"
-                                         << "Andersherum gelesen: 111 Ohm +- 1% – keines ist ein Normwert";
-        QTest::newRow("English, neither") << 1 << 1 << 3 << 0 << "1,01k"
-                                          << "Read from the other end: 111 Ohm +- 1% – neither is a standard value";
+        QTest::newRow("German, neither")
+            << 0 << 1 << 3 << 0 << "1,01k"
+            << "Andersherum gelesen: 111 Ohm +- 1% – keine der beiden Lesarten ist ein Normwert";
+        QTest::newRow("English, neither")
+            << 1 << 1 << 3 << 0 << "1,01k"
+            << "Read from the other end: 111 Ohm +- 1% – neither reading is a standard value";
         QTest::newRow("French, neither")
             << 2 << 1 << 3 << 0 << "1,01k"
-            << "Lu depuis l’autre bout : 111 Ohm +- 1% – aucune n’est une valeur normalisée";
+            << "Lu dans l’autre sens : 111 Ohm +- 1% – aucune des deux lectures n’est une valeur normalisée";
         QTest::newRow("German, the same both ways")
             << 0 << 1 << 3 << 0 << "100"
             << "Andersherum gelesen: 100 Ohm +- 1% – liest sich von beiden Enden gleich";
@@ -301,13 +304,13 @@ private slots:
             << "Read from the other end: 100 Ohm +- 1% – reads the same from both ends";
         QTest::newRow("French, the same both ways")
             << 2 << 1 << 3 << 0 << "100"
-            << "Lu depuis l’autre bout : 100 Ohm +- 1% – se lit de même depuis les deux bouts";
+            << "Lu dans l’autre sens : 100 Ohm +- 1% – se lit de la même façon dans les deux sens";
         QTest::newRow("German, no code") << 0 << 2 << 0 << 0 << "0"
                                          << "Andersherum gelesen: kein Farbcode – nur diese Lesart ist möglich";
         QTest::newRow("English, no code") << 1 << 0 << 6 << 0 << "47"
                                           << "Read from the other end: no colour code – this is the only reading";
         QTest::newRow("French, no code") << 2 << 0 << 5 << 0 << "47"
-                                         << "Lu depuis l’autre bout : aucun code de couleurs – c’est la seule lecture";
+                                         << "Lu dans l’autre sens : aucun code de couleurs – c’est la seule lecture";
     }
     void tooltipNamesTheOtherEnd()
     {
@@ -355,14 +358,56 @@ private slots:
             QLabel* tip = ShownTooltip();
             QCOMPARE(Flat(tip->text()), Flat(described->toolTip()));
             QVERIFY(tip->text().count(u'\n') > described->toolTip().count(u'\n')); // the verdict is broken
-            QVERIFY(Flat(tip->text()).contains(QStringLiteral("Toleranzring oder ein Messgerät entscheidet"))
-                || Flat(tip->text()).contains(QStringLiteral("ring, or a meter, decides"))
-                || Flat(tip->text()).contains(QStringLiteral("un multimètre, tranche")));
+            QVERIFY(Flat(tip->text()).contains(QStringLiteral("Toleranzring achten oder nachmessen"))
+                || Flat(tip->text()).contains(QStringLiteral("tolerance ring, or measure"))
+                || Flat(tip->text()).contains(QStringLiteral("anneau de tolérance, ou mesurer")));
             for (const QString& piece : tip->text().split(u'\n'))
                 QVERIFY2(tip->fontMetrics().horizontalAdvance(piece) <= kTooltipWidth, qPrintable(piece));
             QVERIFY2(tip->width() <= kTooltipWidth + 24, qPrintable(QString::number(tip->width())));
             QToolTip::hideText();
             QTRY_VERIFY(ShownTooltip() == nullptr);
+        }
+    }
+
+    // Wherever a shown tooltip breaks a line, a number keeps its unit, a sign its number and a value its
+    // series: with several lines long enough to break, in each language and with either separator.
+    void tooltipsNeverBreakANumberFromItsUnit_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("countEntry");
+        QTest::addColumn<int>("tolerance");
+        QTest::addColumn<QString>("typed");
+        for (int language : {0, 1, 2}) {
+            const QByteArray name = QByteArray::number(language);
+            QTest::newRow((name + ": above the range").constData()) << language << 1 << 4 << "1100M";
+            QTest::newRow((name + ": misreadings").constData()) << language << 1 << 3 << "11,4k";
+            QTest::newRow((name + ": six rings").constData()) << language << 2 << 4 << "1,27k";
+            QTest::newRow((name + ": both standard").constData()) << language << 0 << 3 << "1k";
+        }
+    }
+    void tooltipsNeverBreakANumberFromItsUnit()
+    {
+        QFETCH(int, language);
+        QFETCH(int, countEntry);
+        QFETCH(int, tolerance);
+        QFETCH(QString, typed);
+        ui->Choose("InpLanguage", language);
+        Set(countEntry, tolerance, typed);
+        static const QRegularExpression unitFirst(QStringLiteral("^(k?Ohm|MOhm|ppm|%|\\(E\\d|E\\d+\\))"));
+        for (QWidget* described : {static_cast<QWidget*>(ui->ValueBox()), static_cast<QWidget*>(Button())}) {
+            const QPoint at(4, 4);
+            QHelpEvent hover(QEvent::ToolTip, at, described->mapToGlobal(at));
+            QApplication::sendEvent(described, &hover);
+            QTRY_VERIFY(ShownTooltip() != nullptr);
+            const QStringList pieces = ShownTooltip()->text().split(u'\n');
+            QToolTip::hideText();
+            QTRY_VERIFY(ShownTooltip() == nullptr);
+            QVERIFY(pieces.size() > described->toolTip().count(u'\n') + 1); // some line was broken
+            for (qsizetype i = 1; i < pieces.size(); ++i) {
+                const QString& before = pieces[i - 1];
+                QVERIFY2(!pieces[i].contains(unitFirst) && !before.endsWith(QStringLiteral("+-")),
+                    qPrintable(before + QStringLiteral(" | ") + pieces[i]));
+            }
         }
     }
 

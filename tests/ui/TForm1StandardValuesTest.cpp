@@ -4,6 +4,7 @@
 // Up and Down in the value box step through the standard series, and the readout and the value box
 // name the tolerance range and the series in their tooltip: driven through the real window.
 #include "FormDriver.h"
+#include "SpokenText.h"
 #include "TApplication.h"
 
 class TForm1StandardValuesTest : public FormTestCase {
@@ -109,7 +110,7 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("tooltip");
         QTest::newRow("German, member") << 0 << 5 << "4,7k"
-                                        << "Toleranzbereich: 4,465 … 4,935 kOhm\nNormwert der Reihe E24";
+                                        << "Toleranzbereich: 4,465 … 4,935 kOhm\nNormwert der Reihe E12";
         QTest::newRow("German, between")
             << 0 << 5 << "4,83k"
             << "Toleranzbereich: 4,5885 … 5,0715 kOhm\nNächste Normwerte (E24): 4,7 kOhm / 5,1 kOhm";
@@ -119,30 +120,37 @@ private slots:
         QTest::newRow("German, between E96 and E24 values at 1 %")
             << 0 << 3 << "4,83k"
             << "Toleranzbereich: 4,7817 … 4,8783 kOhm\nNächste Normwerte (E96, E24): 4,75 kOhm / 4,87 kOhm";
-        // An E24 value is made at 1 %, 2 % and the precision tolerances too.
-        QTest::newRow("English, E24 value at 1 %") << 1 << 3 << "220"
-                                                   << "Tolerance range: 217,8 … 222,2 Ohm\n220 Ohm: E24 value, made "
+        // An E24 value is made at 1 %, 2 % and the precision tolerances too; it is named by the coarsest
+        // series that has it.
+        QTest::newRow("English, E12 value at 1 %") << 1 << 3 << "220"
+                                                   << "Tolerance range: 217,8 … 222,2 Ohm\n220 Ohm: E12 value, made "
                                                       "at 1% too";
-        QTest::newRow("French, E24 value at 2 %")
+        QTest::newRow("English, E24 value at 1 %") << 1 << 3 << "5,1k"
+                                                   << "Tolerance range: 5,049 … 5,151 kOhm\n5,1 kOhm: E24 value, made "
+                                                      "at 1% too";
+        QTest::newRow("French, E12 value at 2 %")
             << 2 << 4 << "2,2k"
-            << "Plage de tolérance : 2,156 … 2,244 kOhm\n2,2 kOhm : valeur E24, fabriquée aussi à 2%";
+            << "Plage de tolérance : 2,156 … 2,244 kOhm\n2,2 kOhm : valeur E12, fabriquée aussi à 2%";
+        QTest::newRow("German, E48 value at 1 %") << 0 << 3 << "15,4k"
+                                                  << "Toleranzbereich: 15,246 … 15,554 kOhm\nNormwert der Reihe E48";
         // The bounds are exact, however many digits they take, and never rounded into the range.
-        QTest::newRow("German, E24 value below one ohm at 0,1 %")
+        QTest::newRow("German, below one ohm on six rings, ring 1 black")
             << 0 << 0 << "0,47"
-            << "Toleranzbereich: 0,46953 … 0,47047 Ohm\n0,47 Ohm: E24-Wert, auch mit 0,1% gefertigt";
+            << "Toleranzbereich: 0,46953 … 0,47047 Ohm\nRing 1 schwarz: so kennzeichnet kein Hersteller ein Bauteil";
         QTest::newRow("kiloohms at 0,5 %") << 1 << 2 << "4,7k"
-                                           << "Tolerance range: 4,6765 … 4,7235 kOhm\nStandard value of E192";
+                                           << "Tolerance range: 4,6765 … 4,7235 kOhm\nE12 standard value";
         QTest::newRow("a hundredth of an ohm at 0,25 %")
             << 1 << 1 << "0,01"
-            << "Tolerance range: 0,009975 … 0,010025 Ohm\nNearest standard values (E192, E24): – / 0,1 Ohm";
+            << "Tolerance range: 0,009975 … 0,010025 Ohm\nRing 1 black: no maker marks a part this way";
         QTest::newRow("French, megaohms at 1 %")
             << 2 << 3 << "1,5M"
-            << "Plage de tolérance : 1,485 … 1,515 MOhm\nValeur normalisée de la série E96";
+            << "Plage de tolérance : 1,485 … 1,515 MOhm\nValeur normalisée de la série E12";
         QTest::newRow("English, across units")
             << 1 << 6 << "950"
             << "Tolerance range: 855 … 1045 Ohm\nNearest standard values (E12): 820 Ohm / 1 kOhm";
-        QTest::newRow("German, nothing below") << 0 << 6 << "0"
-                                               << "Toleranzbereich: 0 … 0 Ohm\nNächste Normwerte (E12): – / 0,1 Ohm";
+        QTest::newRow("German, nothing below")
+            << 0 << 6 << "0"
+            << "Toleranzbereich: 0 … 0 Ohm\nRing 1 schwarz: so kennzeichnet kein Hersteller ein Bauteil";
     }
     void tooltipNamesRangeAndSeries()
     {
@@ -158,10 +166,62 @@ private slots:
             QVERIFY2(StartsWith(described, Local(tooltip)), qPrintable(described->toolTip()));
     }
 
+    // A number cut short by a decimal mark that is not the regional one: the value box says what it was
+    // read as, and why, until the box is normalised. Where "." is the regional separator, "4.7k" is
+    // simply 4,7 kOhm.
+    void valueBoxSaysWhyAForeignMarkCutTheNumber_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("hint");
+        QTest::newRow("German") << 0 << "4.7k: gelesen als 4 Ohm – das Dezimaltrennzeichen ist „,“";
+        QTest::newRow("English") << 1 << "4.7k: read as 4 Ohm – the decimal separator is “,”";
+        QTest::newRow("French") << 2 << "4.7k : lu comme 4 Ohm – le séparateur décimal est « , »";
+    }
+    void valueBoxSaysWhyAForeignMarkCutTheNumber()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, hint);
+        ui->Choose("InpLanguage", language);
+        ui->Type(QStringLiteral("4.7k"));
+        QLineEdit* box = ui->ValueBox();
+        if (TestSeparator() == u'.') {
+            QVERIFY2(!box->toolTip().contains(QStringLiteral("4.7k")), qPrintable(box->toolTip()));
+            QCOMPARE(ui->Resistance()->GetValue(), 4700.0F);
+            return;
+        }
+        QCOMPARE(ui->Resistance()->GetValue(), 4.0F); // read as ever
+        QVERIFY2(Flat(box->toolTip()).startsWith(hint + u' '), qPrintable(box->toolTip()));
+        QVERIFY2(box->accessibleDescription().startsWith(ForSpeech(hint, language) + QStringLiteral(". ")),
+            qPrintable(box->accessibleDescription()));
+        const auto* readout = ui->Child<QLabel>("OutValues");
+        QVERIFY2(!readout->toolTip().contains(QStringLiteral("4.7k")), qPrintable(readout->toolTip()));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(box->text(), QStringLiteral("4 "));
+        QCOMPARE(box->toolTip(), readout->toolTip());
+        QCOMPARE(box->accessibleDescription(), readout->accessibleDescription());
+    }
+
+    // The letter code that schematics use reads at every keystroke, and Up steps on from its value.
+    void letterCodeIsReadAsTyped()
+    {
+        ui->Choose("InpAnzRinge", 0);
+        ui->Choose("InpToleranz", 5);
+        ui->Type(QStringLiteral("4k7"));
+        QCOMPARE(ui->Resistance()->GetValue(), 4700.0F);
+        QCOMPARE(ui->ValueBox()->text(), QStringLiteral("4k7")); // as typed
+        QTest::keyClick(ui->ValueBox(), Qt::Key_Up);
+        QCOMPARE(ui->ValueBox()->text(), Local("5,1 k"));
+        ui->Type(QStringLiteral("R47"));
+        QCOMPARE(ui->Resistance()->GetValue(), 0.47F);
+        QTest::keyClick(ui->ValueBox(), Qt::Key_Return);
+        QCOMPARE(ui->ValueBox()->text(), Local("0,47 "));
+    }
+
     void tooltipFollowsEveryChange()
     {
         const auto* readout = ui->Child<QLabel>("OutValues");
-        QVERIFY2(StartsWith(readout, Local("Toleranzbereich: 0 … 0 Ohm\nNächste Normwerte (E192, E24): – / 0,1 Ohm")),
+        QVERIFY2(StartsWith(readout,
+                     Local("Toleranzbereich: 0 … 0 Ohm\nRing 1 schwarz: so kennzeichnet kein Hersteller ein Bauteil")),
             qPrintable(readout->toolTip()));
         ui->Choose("InpToleranz", 5);
         ui->Type(Local("4,7k"));
