@@ -7,6 +7,7 @@
 //   bench_keystroke [KEYSTROKES]
 #include "TApplication.h"
 #include "TForm1.h"
+#include "TFormSpeaker.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -68,6 +69,7 @@ int main(int argc, char** argv)
     bare.hide();
 
     TForm1 form;
+    new TFormSpeaker(&form); // with no screen reader listening, as for most users
     form.show();
     static_cast<void>(QTest::qWaitForWindowExposed(&form));
     const Times window = Type(form.findChild<QLineEdit*>(QStringLiteral("InpValue")), keystrokes);

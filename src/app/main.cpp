@@ -3,6 +3,7 @@
 
 #include "TApplication.h"
 #include "TForm1.h"
+#include "TFormSpeaker.h"
 
 int main(int, char** argv)
 {
@@ -10,5 +11,9 @@ int main(int, char** argv)
     // -qwindowgeometry, -reverse…) can change the window.
     int argumentCount = 1;
     TApplication application(argumentCount, argv);
-    return application.Run([] { return std::make_unique<TForm1>(); });
+    return application.Run([] {
+        auto form = std::make_unique<TForm1>();
+        new TFormSpeaker(form.get()); // the window owns it
+        return form;
+    });
 }

@@ -232,8 +232,6 @@ public:
     {
         if (kind == QAccessible::Value)
             return Entry();
-        if (kind == QAccessible::Accelerator)
-            return QKeySequence(Qt::Key_Down).toString(QKeySequence::NativeText);
         const QString text = QAccessibleWidget::text(kind);
         return text.isEmpty() && kind == QAccessible::Name ? Entry() : text;
     }

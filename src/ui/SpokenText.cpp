@@ -3,6 +3,7 @@
 
 #include "SpokenText.h"
 
+#include "PartJudgement.h"
 #include "ValueDescription.h"
 
 #include <QRegularExpression>
@@ -20,16 +21,25 @@ struct Words {
     QString to; // between the bounds of a range
     QString and_; // between two values
     QString none; // where there is no value
+    QString rings;
+    QString turned;
+    QString noSuggestion;
+    QString position; // %1 of %2
 };
 
 const Words kWords[] = {
     {QStringLiteral("Kiloohm"), QStringLiteral("Megaohm"), QStringLiteral("Ohm"), QStringLiteral("plus minus"),
-        QStringLiteral("Prozent"), QStringLiteral("bis"), QStringLiteral("und"), QStringLiteral("keiner")},
+        QStringLiteral("Prozent"), QStringLiteral("bis"), QStringLiteral("und"), QStringLiteral("keiner"),
+        QStringLiteral("Ringe"), QStringLiteral("Umgedreht"), QStringLiteral("Kein Vorschlag"),
+        QStringLiteral("%1 von %2")},
     {QStringLiteral("kiloohms"), QStringLiteral("megaohms"), QStringLiteral("ohms"), QStringLiteral("plus or minus"),
-        QStringLiteral("percent"), QStringLiteral("to"), QStringLiteral("and"), QStringLiteral("none")},
+        QStringLiteral("percent"), QStringLiteral("to"), QStringLiteral("and"), QStringLiteral("none"),
+        QStringLiteral("Rings"), QStringLiteral("Turned round"), QStringLiteral("No suggestion"),
+        QStringLiteral("%1 of %2")},
     {QStringLiteral("kiloohms"), QStringLiteral("m\u00e9gaohms"), QStringLiteral("ohms"),
         QStringLiteral("plus ou moins"), QStringLiteral("pour cent"), QStringLiteral("\u00e0"), QStringLiteral("et"),
-        QStringLiteral("aucune")},
+        QStringLiteral("aucune"), QStringLiteral("Anneaux"), QStringLiteral("Retourn\u00e9"),
+        QStringLiteral("Aucune suggestion"), QStringLiteral("%1 sur %2")},
 };
 
 using Replacement = std::pair<QString, QString>;
@@ -74,11 +84,16 @@ void Singular(QString& text)
         text.replace(one, QStringLiteral("1 \\1"));
 }
 
+const Words& WordsFor(int language)
+{
+    return kWords[language >= 0 && language < 3 ? language : 0];
+}
+
 } // namespace
 
 QString ForSpeech(const QString& text, int language)
 {
-    const Words& words = kWords[language >= 0 && language < 3 ? language : 0];
+    const Words& words = WordsFor(language);
     // The written texts join a number and its unit with a no-break space; a voice needs no such hint.
     QString spoken = text;
     spoken.replace(QChar(u'\u00a0'), u' ');
@@ -104,4 +119,42 @@ QString SpokenDescription(const RingReading& reading, const QStringList& descrip
     for (qsizetype line = 1; line < description.size(); ++line)
         sentences << ForSpeech(description[line], language);
     return sentences.join(QStringLiteral(". "));
+}
+
+QString SpokenRings(const RingReading& reading, int language)
+{
+    QStringList colours;
+    for (const std::int32_t band : TResistanceModel::RingBands(reading.ringCount)) {
+        const std::optional<std::string_view> name = TResistanceModel::NameOfColor(static_cast<std::int8_t>(language),
+            TResistanceModel::ColorIndexOfEntry(band, reading.entries[static_cast<std::size_t>(band)]));
+        colours << (name ? QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size())) : QString());
+    }
+    return WordsFor(language).rings + QStringLiteral(", ") + colours.join(QStringLiteral(", "));
+}
+
+QString SpokenValueChange(const RingReading& reading, int language, QChar separator)
+{
+    return SpokenReading(reading, language, separator) + QStringLiteral(". ") + SpokenRings(reading, language);
+}
+
+QString SpokenTurn(const PartJudgement& part, int language, QChar separator)
+{
+    return WordsFor(language).turned + QStringLiteral(". ") + SpokenReading(part.thisEnd, language, separator)
+        + QStringLiteral(". ") + ForSpeech(VerdictDescription(part, language, false), language);
+}
+
+QString SpokenValueBoxDescription(const PartJudgement& part, int language, QChar separator)
+{
+    return SpokenReading(part.thisEnd, language, separator) + QStringLiteral(". ")
+        + ForSpeech(VerdictDescription(part, language, true), language);
+}
+
+QString SpokenNoSuggestion(int language)
+{
+    return WordsFor(language).noSuggestion;
+}
+
+QString SpokenPosition(int position, int count, int language)
+{
+    return WordsFor(language).position.arg(position).arg(count);
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+struct PartJudgement;
 struct RingReading;
 
 // Texts for the ear, in the window's language (0 German, 1 English, 2 French): what assistive technology
@@ -25,3 +26,24 @@ QString SpokenReading(const RingReading& reading, int language, QChar separator)
 /// then the lines of its written description but the first (the range, which only the tooltip gives):
 /// whether it is a standard value, the other end and any likely misreadings; a sentence each.
 QString SpokenDescription(const RingReading& reading, const QStringList& description, int language, QChar separator);
+
+/// The rings of a reading by their colours, ring 1 first: "Ringe, Gelb, Violett, Schwarz, Braun, Braun".
+QString SpokenRings(const RingReading& reading, int language);
+
+/// What is heard after a change from the value side (typing, Up and Down, a suggestion taken): the
+/// reading, then the rings, so that the user knows the colours to look for.
+QString SpokenValueChange(const RingReading& reading, int language, QChar separator);
+
+/// What is heard after the resistor was turned round: that it was, the new reading and which end is
+/// probably ring 1.
+QString SpokenTurn(const PartJudgement& part, int language, QChar separator);
+
+/// What the value box says of itself when it gets the focus, short: the reading and which end is probably
+/// ring 1, and why.
+QString SpokenValueBoxDescription(const PartJudgement& part, int language, QChar separator);
+
+/// Ctrl+1 to Ctrl+3 with no such suggestion.
+QString SpokenNoSuggestion(int language);
+
+/// The place of an entry in its list, from 1: "2 von 10".
+QString SpokenPosition(int position, int count, int language);

@@ -15,8 +15,11 @@ TAnnouncer::TAnnouncer(QWidget* parent)
 }
 
 // The notification stays hidden: only its appearance is told, so that nothing shows on the screen.
+// The bar is named by the last announcement too: a screen reader's command to read the status bar says it
+// again.
 void TAnnouncer::Announce(const QString& text)
 {
+    setAccessibleName(text);
     FNotification->setAccessibleName(text);
     QAccessibleEvent appeared(FNotification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&appeared);

@@ -6,20 +6,17 @@
 #include "ControlNames.h"
 #include "ErrorDisplay.h"
 #include "PartJudgement.h"
-#include "SpokenText.h"
 #include "StandardSeries.h"
-#include "TAnnouncer.h"
 #include "TResistance.h"
 #include "Tmyshape.h"
 #include "ValueDescription.h"
 #include "ValueText.h"
 
-#include <QAccessible>
+#include <QHelpEvent>
 #include <QMenu>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
-#include <QTimer>
 #include <QToolTip>
 
 #include <cfloat>
@@ -44,14 +41,10 @@ QString Utf8(std::optional<std::string_view> text)
     return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString();
 }
 
-// A control's tooltip and its name for the ear; whether the name is new.
-bool SetDescription(QWidget* widget, const QString& tooltip, const QString& spoken)
+void SetToolTip(QWidget* widget, const QString& tooltip)
 {
-    if (widget->accessibleName() == spoken && widget->toolTip() == tooltip)
-        return false;
-    widget->setAccessibleName(spoken);
-    widget->setToolTip(tooltip);
-    return true;
+    if (widget->toolTip() != tooltip)
+        widget->setToolTip(tooltip);
 }
 
 } // namespace
@@ -74,6 +67,11 @@ TForm1::TForm1(QWidget* owner)
 
     FResistance = new TResistance(this, kResistanceAt.x(), kResistanceAt.y());
     FResistance->OnChange = [this] { ResistanceChanged(); };
+    // The button turns the resistor from its clicked signal; pressed comes first, released after it.
+    connect(FResistance->TurnButton(), &QAbstractButton::pressed, this, [this] { FOrigin = Origin::TurnRound; });
+    connect(
+        FResistance->TurnButton(), &QAbstractButton::released, this, [this] { FOrigin = Origin::Other; },
+        Qt::QueuedConnection);
 
     InpToleranz->setCurrentIndex(0);
     InpTempKoeff->setCurrentIndex(0);
@@ -83,14 +81,6 @@ TForm1::TForm1(QWidget* owner)
     InpLanguage->setCurrentIndex(0);
 
     CreateSwatches();
-    CreateNameLabels();
-    NameControls();
-    FAnnouncer = new TAnnouncer(this);
-    FTypingPause = new QTimer(this);
-    FTypingPause->setSingleShot(true);
-    FTypingPause->setInterval(kTypingPauseMs);
-    connect(FTypingPause, &QTimer::timeout, this, &TForm1::AnnounceTypedValue);
-    FAnnouncedEntries = FResistance->GetBandIndices();
     for (QWidget* described : {static_cast<QWidget*>(OutValues), static_cast<QWidget*>(InpValue),
              static_cast<QWidget*>(FResistance->TurnButton())})
         described->installEventFilter(this);
@@ -133,9 +123,6 @@ void TForm1::BindHandlers()
     connect(InpColor, &QComboBox::activated, this, &TForm1::InpColorChange);
     connect(InpAnzRinge, &QComboBox::activated, this, &TForm1::InpAnzRingeChange);
     connect(InpLanguage, &QComboBox::activated, this, &TForm1::InpLanguageChange);
-    // After each list's own handler: a screen reader hears the entry chosen and what it changed.
-    for (QComboBox* list : {InpToleranz, InpTempKoeff, InpRing, InpColor, InpAnzRinge, InpLanguage})
-        connect(list, &QComboBox::activated, this, [this, list] { AnnounceEntry(list); });
     // Wherever the focus is in the window.
     // Held down, the key would flip the resistor at the key repeat rate and leave it as it happens to be.
     auto* turnRound = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
@@ -265,23 +252,17 @@ void TForm1::ApplyTypedValue()
     FResistance->SetValue(ToSingle(value));
 }
 
-// A reading still to be announced for typing would now speak over what the screen reader says of the
-// control the focus moves to.
 void TForm1::InpValueExit()
 {
-    FTypingPause->stop();
     ResistanceChange();
+    emit ValueBoxLeft();
 }
 
-// Return confirms what was typed: its reading is announced at once rather than after the pause.
 void TForm1::InpValueKeyDown(int key)
 {
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         ResistanceChange();
-        if (FTypingPause->isActive()) {
-            FTypingPause->stop();
-            AnnounceTypedValue();
-        }
+        emit ValueConfirmed();
     } else if (key == Qt::Key_Up || key == Qt::Key_Down)
         StepStandardValue(key == Qt::Key_Up);
 }
@@ -295,70 +276,46 @@ void TForm1::StepStandardValue(bool up)
     const Hundredths from = typed ? HundredthsOf(ToSingle(*typed)) : HeldHundredths(*FResistance);
     const StandardValuePosition position = LocateStandardValue(*FResistance, from);
     if (const std::optional<Hundredths> next = up ? position.above : position.below) {
-        FValueAnnounced = true;
+        const QScopedValueRollback origin(FOrigin, Origin::ValueStep);
         FResistance->SetValue(OhmsOf(*next));
     }
 }
 
 // The readout and the value box also tell the tolerance range, the standard values and what the rings
-// say from the other end; the turn-round button tells the last of these, after what it does.
+// say from the other end; the turn-round button tells the last of these, after what it does. The value
+// box also tells why a number cut short by a decimal mark that is not the regional one reads as it does.
 void TForm1::DescribeValue()
 {
     const PartJudgement part = JudgePart(*FResistance);
-    const QStringList lines = PartDescription(part, Language(), FDecimalSeparator);
-    const QString text = lines.join(u'\n');
-    if (OutValues->toolTip() != text) {
-        OutValues->setToolTip(text);
-        OutValues->setAccessibleDescription(SpokenDescription(part.thisEnd, lines, Language(), FDecimalSeparator));
-    }
-    DescribeTypedValue(text);
-    if (const QString spoken = ForSpeech(OutValues->text(), Language()); OutValues->accessibleName() != spoken)
-        OutValues->setAccessibleName(spoken);
-    const QString otherEnd = OtherEndDescription(part, Language(), FDecimalSeparator);
-    TTurnButton* turnButton = FResistance->TurnButton();
-    if (const QString spoken = ForSpeech(otherEnd, Language()); turnButton->accessibleDescription() != spoken) {
-        turnButton->setToolTip(TurnRoundCaption(Language()) + u'\n' + otherEnd);
-        turnButton->setAccessibleDescription(spoken);
-    }
+    const QString text = PartDescription(part, Language(), FDecimalSeparator).join(u'\n');
+    SetToolTip(OutValues, text);
+    const QString hint = ForeignMarkHintOf(InpValue->text(), Language(), FDecimalSeparator);
+    SetToolTip(InpValue, hint.isEmpty() ? text : hint + u'\n' + text);
+    SetToolTip(FResistance->TurnButton(),
+        TurnRoundCaption(Language()) + u'\n' + OtherEndDescription(part, Language(), FDecimalSeparator));
 }
 
-// The value box tells what the readout tells and, while it holds a number cut short by a decimal mark
-// that is not the regional one ("4.7k" read as 4 ohms), why it was read so.
-void TForm1::DescribeTypedValue(const QString& readoutText)
-{
-    QString text = readoutText;
-    QString spoken = OutValues->accessibleDescription();
-    const QString typed = TrimControls(InpValue->text());
-    if (ForeignDecimalMark(typed, FDecimalSeparator)) {
-        const std::optional<double> read = ReadTypedValue(typed, FDecimalSeparator);
-        const QString hint
-            = ForeignMarkHint(typed, HundredthsOf(ToSingle(read.value_or(0.0))), Language(), FDecimalSeparator);
-        text = hint + u'\n' + text;
-        spoken = ForSpeech(hint, Language()) + QStringLiteral(". ") + spoken;
-    }
-    if (InpValue->toolTip() != text) {
-        InpValue->setToolTip(text);
-        InpValue->setAccessibleDescription(spoken);
-    }
-}
-
-// When the resistor cannot turn, a screen reader hears why; when it turns, the new reading follows as
-// after any change.
 void TForm1::TurnRoundKey()
 {
     const TResistanceModel::BandEntries before = FResistance->GetBandIndices();
-    FResistance->TurnRound();
+    {
+        const QScopedValueRollback origin(FOrigin, Origin::TurnRound);
+        FResistance->TurnRound();
+    }
     if (FResistance->GetBandIndices() == before)
-        FAnnouncer->Announce(
-            ForSpeech(OtherEndDescription(JudgePart(*FResistance), Language(), FDecimalSeparator), Language()));
+        emit TurnRoundRefused();
 }
 
 // As if the user had chosen the colour the misread ring may really be.
 void TForm1::TakeMisreading(std::size_t index)
 {
     const std::vector<Misreading> misreadings = LikelyMisreadings(ThisReading(*FResistance));
-    if (index < misreadings.size())
-        FResistance->SetBandIndex(misreadings[index].band, misreadings[index].entry);
+    if (index >= misreadings.size()) {
+        emit NoSuggestion();
+        return;
+    }
+    const QScopedValueRollback origin(FOrigin, Origin::Suggestion);
+    FResistance->SetBandIndex(misreadings[index].band, misreadings[index].entry);
 }
 
 // ---- lists ----
@@ -393,7 +350,7 @@ void TForm1::InpLanguageChange()
     FResistance->SetLanguage(static_cast<std::uint8_t>(Language()));
     LbAnzRinge->setText(kRingCountCaptions[Language()]);
     LbAnzRinge->adjustSize();
-    NameControls();
+    emit LanguageSwitched();
     InpAnzRingeChange();
 }
 
@@ -436,156 +393,32 @@ void TForm1::SwatchMouseUp(TShape* sender)
     FSwatchPressed = false;
 }
 
-// Names every ring and swatch by its colour, for screen readers and as a tooltip, so the rings can be
-// told apart without telling the colours apart. A ring whose colour changed also says so, since a screen
-// reader does not follow name changes of controls that have no focus.
+// Names every ring and swatch by its colour in a tooltip, so the rings can be told apart without telling
+// the colours apart.
 void TForm1::DescribeColours()
 {
     const auto language = static_cast<std::size_t>(Language());
     const ControlNames& names = ControlNamesIn(Language());
-    for (std::size_t index = 0; index < FSwatches.size(); ++index) {
-        const QString colour = Utf8(FResistance->FColorNames[language][index]);
-        SetDescription(FSwatches[index], colour, colour);
-    }
+    for (std::size_t index = 0; index < FSwatches.size(); ++index)
+        SetToolTip(FSwatches[index], Utf8(FResistance->FColorNames[language][index]));
     const std::span<const std::int32_t> rings = TResistanceModel::RingBands(FResistance->GetRingCount());
     for (std::size_t ring = 0; ring < rings.size(); ++ring) {
         const int band = rings[ring];
-        TMyShape* stripe = FResistance->Stripe(band);
-        const QString& ringName = FRingNames[language][ring];
-        const QString spokenName = ringName + QStringLiteral(", ") + names.spokenBands[static_cast<std::size_t>(band)];
         const QString colour = Utf8(
             FResistance->GetColorName(static_cast<std::int8_t>(language), FResistance->GetBandIndex(band), band));
-        if (stripe->PopupMenu()->accessibleName() != spokenName)
-            stripe->PopupMenu()->setAccessibleName(spokenName);
-        const QString tooltip = ringName + QStringLiteral(" (") + names.bands[static_cast<std::size_t>(band)]
-            + QStringLiteral("): ") + colour;
-        if (SetDescription(stripe, tooltip, spokenName + QStringLiteral(", ") + colour)) {
-            QAccessibleValueChangeEvent changed(stripe, colour);
-            QAccessible::updateAccessibility(&changed);
-        }
-    }
-    if (const QString name = names.resistor.arg(FResistance->GetRingCount()); FResistance->accessibleName() != name)
-        FResistance->setAccessibleName(name);
-}
-
-// What assistive technology calls the value box and the lists. A screen reader on Linux names a list by
-// the label that is its buddy; so each list has a label, hidden, even the ring count, whose caption in
-// the window ends in a colon that would be read out. Windows takes the accessible name.
-void TForm1::CreateNameLabels()
-{
-    QComboBox* const lists[] = {InpLanguage, InpRing, InpColor, InpToleranz, InpTempKoeff, InpAnzRinge};
-    for (std::size_t index = 0; index < FNameLabels.size(); ++index) {
-        auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("NameOf") + lists[index]->objectName());
-        label->setBuddy(lists[index]);
-        label->hide();
-        FNameLabels[index] = label;
+        SetToolTip(FResistance->Stripe(band),
+            FRingNames[language][ring] + QStringLiteral(" (") + names.bands[static_cast<std::size_t>(band)]
+                + QStringLiteral("): ") + colour);
     }
 }
 
-void TForm1::NameControls()
-{
-    const ControlNames& names = ControlNamesIn(Language());
-    InpValue->setAccessibleName(names.value);
-    FResistance->TurnButton()->setAccessibleName(TurnRoundName(Language()));
-    const QString listNames[]
-        = {names.language, names.ring, names.colour, names.tolerance, names.tempCoeff, names.ringCount};
-    for (std::size_t index = 0; index < FNameLabels.size(); ++index) {
-        FNameLabels[index]->setText(listNames[index]);
-        FNameLabels[index]->buddy()->setAccessibleName(listNames[index]);
-    }
-    NameEntriesForSpeech();
-}
-
-// The tolerance list writes "+- 0.1%" in every language and region; a screen reader hears "plus minus
-// 0,1 Prozent", in the window's language and with the regional separator.
-void TForm1::NameEntriesForSpeech()
-{
-    for (int entry = 0; entry < InpToleranz->count(); ++entry) {
-        const QString tolerance = QStringLiteral("+- ")
-            + FormatTwoDecimals(TResistanceModel::ToleranceOfEntry(entry), FDecimalSeparator) + u'%';
-        InpToleranz->setItemData(entry, ForSpeech(tolerance, Language()), Qt::AccessibleTextRole);
-    }
-}
-
-// ---- what a screen reader hears ----
-
-// Every change of the resistor: the refresh, then what a screen reader is to hear of it. A typed value is
-// announced once typing pauses, not at every keystroke.
+// Every change of the resistor: the refresh, then the word that it happened and why. A change from the
+// turn-round button ends its turn there.
 void TForm1::ResistanceChanged()
 {
     ResistanceChange();
-    FReadingChanged = true;
-    if (FTyping)
-        FTypingPause->start();
-    else
-        ScheduleAnnouncement();
-}
-
-// The entry the user chose in a list is heard first: Qt 6.4 gives a screen reader no way to hear it by
-// itself. The ring list names the ring with its colour, the ring count the resistor with its rings.
-void TForm1::AnnounceEntry(QComboBox* list)
-{
-    if (list == InpRing && SelectedBand() >= 0 && SelectedBand() <= 5)
-        FAnnouncementLead = FResistance->Stripe(SelectedBand())->accessibleName();
-    else if (list == InpAnzRinge)
-        FAnnouncementLead = FResistance->accessibleName();
-    else
-        FAnnouncementLead = QAccessible::queryAccessibleInterface(list)->text(QAccessible::Value);
-    ScheduleAnnouncement();
-}
-
-// Once the event that changed things has been handled, so that one action is heard once, however many
-// changes it made.
-void TForm1::ScheduleAnnouncement()
-{
-    if (FAnnouncementPending)
-        return;
-    FAnnouncementPending = true;
-    QMetaObject::invokeMethod(this, &TForm1::AnnounceChange, Qt::QueuedConnection);
-}
-
-// The entry chosen, or else the ring that changed if only one did and not from a value, then the new
-// reading without what the entry already said ("plus minus 2 Prozent" after that tolerance).
-void TForm1::AnnounceChange()
-{
-    FAnnouncementPending = false;
-    QStringList parts;
-    const bool ringChanged = FAnnouncementLead.isEmpty() && FReadingChanged && !FValueAnnounced;
-    const QString lead = ringChanged ? ChangedRingName() : FAnnouncementLead;
-    if (!lead.isEmpty())
-        parts << lead;
-    if (FReadingChanged)
-        for (const QString& part :
-            SpokenReading(ThisReading(*FResistance), Language(), FDecimalSeparator).split(QStringLiteral(", ")))
-            if (part != lead)
-                parts << part;
-    FAnnouncementLead.clear();
-    FReadingChanged = false;
-    FValueAnnounced = false;
-    FAnnouncedEntries = FResistance->GetBandIndices();
-    if (!parts.isEmpty())
-        FAnnouncer->Announce(parts.join(QStringLiteral(", ")));
-}
-
-void TForm1::AnnounceTypedValue()
-{
-    FAnnouncementLead.clear();
-    FValueAnnounced = true;
-    AnnounceChange();
-}
-
-// The spoken name of the one ring whose colour changed since the last announcement, or nothing when none
-// or several did.
-QString TForm1::ChangedRingName() const
-{
-    QString name;
-    for (const std::int32_t band : TResistanceModel::RingBands(FResistance->GetRingCount())) {
-        if (FResistance->GetBandIndex(band) == FAnnouncedEntries[static_cast<std::size_t>(band)])
-            continue;
-        if (!name.isEmpty())
-            return {};
-        name = FResistance->Stripe(band)->accessibleName();
-    }
-    return name;
+    const Origin origin = FTyping ? Origin::Typing : FOrigin;
+    if (FOrigin == Origin::TurnRound && !FTyping)
+        FOrigin = Origin::Other;
+    emit Refreshed(origin);
 }

@@ -10,11 +10,9 @@
 
 #include <array>
 
-class TAnnouncer;
 class TResistance;
 class TMyShape;
 class TShape;
-class QTimer;
 
 /// The program's one window: the resistor, the colour palette, the lists that set ring count, language,
 /// ring colours, tolerance and coefficient, the one-line readout and the value box.
@@ -30,10 +28,37 @@ public:
     /// A mouse button went down on a swatch and no move or release has followed yet.
     bool IsSwatchPressed() const { return FSwatchPressed; }
 
-    /// What tells a screen reader the results of the user's changes.
-    TAnnouncer* Announcer() const { return FAnnouncer; }
-    /// How long typing must pause before the reading of a typed value is announced.
-    static constexpr int kTypingPauseMs = 800;
+    /// What the user did that changed the resistor.
+    enum class Origin {
+        Typing, ///< a keystroke in the value box
+        ValueStep, ///< Up or Down in the value box
+        Suggestion, ///< Ctrl+1 to Ctrl+3 took a likely misreading
+        TurnRound, ///< Ctrl+R or the turn-round button
+        Other, ///< a list, a ring, the palette
+    };
+
+    TResistance* Resistance() const { return FResistance; }
+    /// The language the window speaks: 0 German, 1 English, 2 French.
+    int Language() const;
+    QChar DecimalSeparator() const { return FDecimalSeparator; }
+    /// What the ring list calls ring `ring` (0 for ring 1) in the window's language.
+    const QString& RingName(std::size_t ring) const { return FRingNames[static_cast<std::size_t>(Language())][ring]; }
+    /// While the window writes the resistor's state into its controls.
+    bool IsRefreshing() const { return FRefreshing; }
+
+signals:
+    /// The resistor changed and the window shows it.
+    void Refreshed(TForm1::Origin origin);
+    /// Return in the value box confirmed what was typed.
+    void ValueConfirmed();
+    /// The focus left the value box.
+    void ValueBoxLeft();
+    /// Ctrl+R could not turn the resistor: the other end gives no code, or the same one.
+    void TurnRoundRefused();
+    /// Ctrl+1 to Ctrl+3 found no such likely misreading to take.
+    void NoSuggestion();
+    /// The window now speaks another language.
+    void LanguageSwitched();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -58,7 +83,6 @@ private:
     void InpValueKeyDown(int key);
     void StepStandardValue(bool up);
     void DescribeValue();
-    void DescribeTypedValue(const QString& readoutText);
     void TurnRoundKey();
     void TakeMisreading(std::size_t index);
     ValueWithUnit ScaledValue() const;
@@ -78,18 +102,7 @@ private:
     void SwatchMouseUp(TShape* sender);
 
     void DescribeColours();
-    void CreateNameLabels();
-    void NameControls();
-    void NameEntriesForSpeech();
-    int Language() const;
-
-    // What a screen reader hears after a change the user made: the entry chosen, and the new reading.
     void ResistanceChanged();
-    void AnnounceEntry(QComboBox* list);
-    void ScheduleAnnouncement();
-    void AnnounceChange();
-    void AnnounceTypedValue();
-    QString ChangedRingName() const;
 
     bool FSwatchPressed = false;
     std::array<TMyShape*, 12> FSwatches{};
@@ -99,13 +112,6 @@ private:
     bool FTyping = false;
     bool FRefreshing = false;
     const QChar FDecimalSeparator;
-    std::array<QLabel*, 6> FNameLabels{};
     bool FCentred = false;
-    TAnnouncer* FAnnouncer = nullptr;
-    QTimer* FTypingPause = nullptr;
-    QString FAnnouncementLead; // the entry the user chose, said before the reading
-    bool FReadingChanged = false;
-    bool FValueAnnounced = false; // the change is a value, typed or stepped to, not a ring
-    bool FAnnouncementPending = false;
-    TResistanceModel::BandEntries FAnnouncedEntries{}; // the rings when the reading was last announced
+    Origin FOrigin = Origin::Other; // of the change under way, but for typing, which FTyping tells
 };

@@ -8,7 +8,9 @@
 
 #include <QFontMetrics>
 
+#include <algorithm>
 #include <array>
+#include <cfloat>
 
 namespace {
 
@@ -248,6 +250,16 @@ QString ForeignMarkHint(const QString& typed, Hundredths read, int language, QCh
     return TextsFor(language).foreignMark.arg(typed, OhmsText(read, separator), QString(separator));
 }
 
+QString ForeignMarkHintOf(const QString& boxText, int language, QChar separator)
+{
+    const QString typed = TrimControls(boxText);
+    if (!ForeignDecimalMark(typed, separator))
+        return {};
+    const double read = ReadTypedValue(typed, separator).value_or(0.0);
+    return ForeignMarkHint(
+        typed, HundredthsOf(static_cast<float>(std::min(read, static_cast<double>(FLT_MAX)))), language, separator);
+}
+
 QString ReadingText(const RingReading& reading, QChar separator)
 {
     QString text = OhmsText(reading.value, separator) + QStringLiteral(" +-\u00a0")
@@ -283,6 +295,12 @@ QString OtherEndDescription(const PartJudgement& part, int language, QChar separ
     const QString reading
         = part.otherEnd ? texts.otherEnd.arg(ReadingText(*part.otherEnd, separator)) : texts.noOtherCode;
     return reading + QStringLiteral(" \u2013 ") + VerdictText(part.ends, texts);
+}
+
+QString VerdictDescription(const PartJudgement& part, int language, bool withReason)
+{
+    const Texts& texts = TextsFor(language);
+    return withReason ? VerdictText(part.ends, texts) : texts.verdicts[static_cast<std::size_t>(part.ends.verdict)];
 }
 
 QString TurnRoundName(int language)

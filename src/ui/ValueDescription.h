@@ -32,10 +32,15 @@ QString OtherEndDescription(const PartJudgement& part, int language, QChar separ
 /// Why a typed value reads as it does when its number stopped at a decimal mark that is not the regional
 /// one: "4.7k: gelesen als 4 Ohm – das Dezimaltrennzeichen ist „,“".
 QString ForeignMarkHint(const QString& typed, Hundredths read, int language, QChar separator);
+/// That hint for the text of the value box, or an empty text when its number was not cut short so.
+QString ForeignMarkHintOf(const QString& boxText, int language, QChar separator);
 
 /// A reading as the readout writes it: "4,7 kOhm +- 1%", with six rings also "  15 ppm"; the number and
 /// its unit, and the sign and the tolerance, joined by no-break spaces.
 QString ReadingText(const RingReading& reading, QChar separator);
+
+/// Which end is probably ring 1, and with `withReason` why.
+QString VerdictDescription(const PartJudgement& part, int language, bool withReason);
 
 /// What the turn-round button does, as its name.
 QString TurnRoundName(int language);

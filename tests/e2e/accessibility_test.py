@@ -190,7 +190,15 @@ class AccessibilityTest(unittest.TestCase):
         self.assertTrue(value_box.description.startswith("0 Ohm, plus minus 0,1 Prozent, 15 ppm. "),
                         value_box.description)
         readout = program.child(pyatspi.ROLE_LABEL, "Widerstand, 0 Ohm, plus minus 0,1 Prozent, 15 ppm")
-        self.assertEqual(readout.description, value_box.description)
+        # The value box, heard at every focus, says the reading and which end is ring 1; the readout all the
+        # tooltip says but the range.
+        self.assertEqual(value_box.description, "0 Ohm, plus minus 0,1 Prozent, 15 ppm. nur diese Lesart ist möglich")
+        self.assertTrue(readout.description.startswith("0 Ohm, plus minus 0,1 Prozent, 15 ppm. Ring 1 schwarz, "),
+                        readout.description)
+        # The last announcement, in a status bar that comes first among the window's children.
+        self.assertEqual(children(program.frame)[0].getRole(), pyatspi.ROLE_STATUS_BAR)
+        # A list says where its entry stands.
+        self.assertEqual(program.list_labelled("Farbe des Rings").description, "1 von 10")
 
         lists = sorted(labelled_by(c)[0] for c in children(program.frame)
                        if c.getRole() == pyatspi.ROLE_COMBO_BOX and labelled_by(c))
@@ -270,10 +278,50 @@ class AccessibilityTest(unittest.TestCase):
         eventually(lambda: name(second), "Ring 2, zweite Ziffer, Blau", "the second ring after choosing from its menu")
         eventually(lambda: showing(menu), False, "the menu closing")
 
+    def test_keys_are_not_echoed_twice(self):
+        """The window's own rewrite of the value box, and the selection that comes and goes with the
+        focus, are not told: the announcement says the new value. What the user types is told."""
+        events = self.listen("object:text-changed", "object:text-caret-moved", "object:text-selection-changed",
+                             "object:state-changed:focused")
+        program = self.start()
+        xdotool("search", "--onlyvisible", "--pid", program.process.pid, "--name", "^Zintabel$", "windowfocus")
+        eventually(lambda: fresh(program.frame).getState().contains(pyatspi.STATE_ACTIVE), True, "the window active")
+        value_box = program.child(pyatspi.ROLE_TEXT)
+        from_box = lambda: [e.type for e in events.seen if e.source == value_box and not e.type.startswith("object:state")]
+        xdotool("key", "4", "7")
+        events.wait_for(lambda e: e.source == value_box and e.type.startswith("object:text-changed"),
+                        "the typed text to be told")
+        xdotool("key", "Up")
+        eventually(lambda: value_box.queryText().getText(0, -1), "47,5 ", "Up to rewrite the box")
+        del events.seen[:]
+        xdotool("key", "Down", "ctrl+1", "ctrl+r")
+        eventually(lambda: value_box.queryText().getText(0, -1), "47 ", "Down to rewrite the box")
+        time.sleep(0.5)  # an event that was sent would have arrived; none may
+        pump()
+        self.assertEqual(from_box(), [])
+        xdotool("key", "Tab")
+        eventually(lambda: fresh(value_box).getState().contains(pyatspi.STATE_FOCUSED), False, "the focus leaving")
+        xdotool("key", "shift+Tab")
+        eventually(lambda: fresh(value_box).getState().contains(pyatspi.STATE_FOCUSED), True, "the focus back")
+        pump()
+        self.assertNotIn("object:text-selection-changed", from_box())
+        # Ctrl+A on a list leaves the focus where it is.
+        xdotool("key", "shift+Tab")
+        language = program.list_labelled("Sprache")
+        eventually(lambda: fresh(language).getState().contains(pyatspi.STATE_FOCUSED), True, "the language list")
+        del events.seen[:]
+        xdotool("key", "ctrl+a")
+        time.sleep(0.5)
+        pump()
+        self.assertEqual([e.source.name for e in events.seen if e.type.startswith("object:state-changed:focused")
+                          and e.detail1], [])
+        self.assertTrue(fresh(language).getState().contains(pyatspi.STATE_FOCUSED))
+
     def test_names_follow_the_language_and_the_ring_count(self):
         program = self.start()
         program.choose_in_list("Sprache", 1)  # english
         eventually(lambda: program.child(pyatspi.ROLE_TEXT).name, "Value", "the value box's name")
+
         self.assertEqual(name(program.resistor()), "Resistor, 6 rings")
         self.assertEqual(name(program.rings()[3]), "ring 4, multiplier, silver")
         self.assertEqual(name(children(program.resistor())[-1]), "Turn round")
@@ -282,6 +330,7 @@ class AccessibilityTest(unittest.TestCase):
 
         program.choose_in_list("Language", 1)  # francais
         eventually(lambda: program.child(pyatspi.ROLE_TEXT).name, "Valeur", "the value box's name")
+
         self.assertEqual(name(program.rings()[0]), "anneau 1, premier chiffre, noir")
         program.swatch("argent")
         program.list_labelled("Couleur de l’anneau")

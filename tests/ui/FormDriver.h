@@ -7,9 +7,11 @@
 // is typed into, modal boxes are read and closed.
 
 #include "TForm1.h"
+#include "TFormSpeaker.h"
 #include "TResistance.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -57,7 +59,9 @@ class FormDriver {
 public:
     FormDriver()
         : form(std::make_unique<TForm1>())
+        , speaker(new TFormSpeaker(form.get()))
     {
+        QAccessible::setActive(true); // as when a screen reader listens
         form->show();
     }
 
@@ -99,6 +103,7 @@ public:
     }
 
     std::unique_ptr<TForm1> form;
+    TFormSpeaker* speaker; // owned by the window
 };
 
 /// A test of the window: each test function gets a new window, shown and active.

@@ -85,4 +85,51 @@ TEST(SpokenDescription, HoldsNoSignAScreenReaderWouldName)
         }
 }
 
+// What is heard after a change and on a key that changes nothing, in the three languages.
+TEST(SpokenText, ChangesAndKeysInEachLanguage)
+{
+    TResistanceModel resistor;
+    resistor.SetRingCount(5);
+    resistor.SetBandIndex(4, 3); // 1 %
+    resistor.SetValue(4700.0F); // yellow violet black brown brown
+    const RingReading reading = ThisReading(resistor);
+    const struct {
+        int language;
+        const char* valueChange;
+        const char* noSuggestion;
+        const char* position;
+    } cases[] = {
+        {0, "4,7 Kiloohm, plus minus 1 Prozent. Ringe, Gelb, Violett, Schwarz, Braun, Braun", "Kein Vorschlag",
+            "2 von 10"},
+        {1, "4,7 kiloohms, plus or minus 1 percent. Rings, yellow, magenta, black, brown, brown", "No suggestion",
+            "2 of 10"},
+        {2, "4,7 kiloohms, plus ou moins 1 pour cent. Anneaux, jaune, violet, noir, brun, brun", "Aucune suggestion",
+            "2 sur 10"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SpokenValueChange(reading, c.language, u',').toStdString(), c.valueChange);
+        EXPECT_EQ(SpokenNoSuggestion(c.language).toStdString(), c.noSuggestion);
+        EXPECT_EQ(SpokenPosition(2, 10, c.language).toStdString(), c.position);
+    }
+}
+
+// Turned round: that it turned, the new reading, and the verdict without its reason.
+TEST(SpokenText, TurnSaysItTurnedAndTheVerdict)
+{
+    TResistanceModel resistor;
+    resistor.SetRingCount(5);
+    resistor.SetBandIndex(4, 3);
+    resistor.SetValue(121.0F); // brown red brown black brown: from the other end 10,1 kOhm, no standard value
+    const PartJudgement part = JudgePart(resistor);
+    EXPECT_EQ(SpokenTurn(part, 0, u',').toStdString(),
+        "Umgedreht. 121 Ohm, plus minus 1 Prozent. dieses Ende ist das wahrscheinlichere");
+    EXPECT_EQ(SpokenTurn(part, 1, u'.').toStdString(),
+        "Turned round. 121 ohms, plus or minus 1 percent. this end is the likelier one");
+    EXPECT_EQ(SpokenTurn(part, 2, u',').toStdString(),
+        "Retourn\u00e9. 121 ohms, plus ou moins 1 pour cent. ce sens de lecture est le plus probable");
+    // The value box: the reading and the verdict with its reason, short enough to hear at every focus.
+    EXPECT_EQ(SpokenValueBoxDescription(part, 1, u'.').toStdString(),
+        "121 ohms, plus or minus 1 percent. this end is the likelier one, the other reading is not a standard value");
+}
+
 } // namespace

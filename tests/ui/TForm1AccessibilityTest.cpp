@@ -124,7 +124,12 @@ private slots:
             Local("4,7 Kiloohm, plus minus 0,1 Prozent, 15 ppm. Normwert der Reihe E12. Andersherum gelesen, 371 "
                   "Ohm, plus minus 0,1 Prozent, 25 ppm. dieses Ende ist das wahrscheinlichere, die andere Lesart ist "
                   "kein Normwert"));
-        QCOMPARE(ui->ValueBox()->accessibleDescription(), readout->accessibleDescription());
+        // The value box is heard at every focus: the reading and which end is ring 1, in at most 25 words.
+        const QString valueBox = ui->ValueBox()->accessibleDescription();
+        QCOMPARE(valueBox,
+            Local("4,7 Kiloohm, plus minus 0,1 Prozent, 15 ppm. dieses Ende ist das wahrscheinlichere, die andere "
+                  "Lesart ist kein Normwert"));
+        QVERIFY(valueBox.split(u' ').size() + 2 <= 25); // and its name and text
         QCOMPARE(readout->text(), Local("Widerstand: 4,7 kOhm +- 0,1%  15 ppm")); // the window is as it was
         QCOMPARE(readout->accessibleName(), Local("Widerstand, 4,7 Kiloohm, plus minus 0,1 Prozent, 15 ppm"));
         QVERIFY(ui->ValueBox()->toolTip().startsWith(QStringLiteral("Toleranzbereich: ")));

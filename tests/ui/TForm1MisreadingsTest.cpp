@@ -77,11 +77,13 @@ private slots:
         ui->Choose("InpLanguage", language);
         TypeAtOnePercent("8,1k"); // grey brown black brown brown: no standard value
         for (const QWidget* described :
-            {static_cast<QWidget*>(ui->Child<QLabel>("OutValues")), static_cast<QWidget*>(ui->ValueBox())}) {
+            {static_cast<QWidget*>(ui->Child<QLabel>("OutValues")), static_cast<QWidget*>(ui->ValueBox())})
             QVERIFY2(Flat(described->toolTip()).endsWith(u' ' + Flat(Local(lines))), qPrintable(described->toolTip()));
-            QVERIFY2(described->accessibleDescription().endsWith(Spoken(Local(lines), language)),
-                qPrintable(described->accessibleDescription()));
-        }
+        // For the ear the readout has them; the value box, heard at every focus, keeps to the reading.
+        const QString readout = ui->Child<QLabel>("OutValues")->accessibleDescription();
+        QVERIFY2(readout.endsWith(Spoken(Local(lines), language)), qPrintable(readout));
+        QVERIFY2(!ui->ValueBox()->accessibleDescription().contains(Spoken(Local(lines), language).left(20)),
+            qPrintable(ui->ValueBox()->accessibleDescription()));
     }
 
     void noMisreadingsForAStandardValue()

@@ -198,7 +198,8 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(box->text(), QStringLiteral("4 "));
         QCOMPARE(box->toolTip(), readout->toolTip());
-        QCOMPARE(box->accessibleDescription(), readout->accessibleDescription());
+        QVERIFY2(
+            !box->accessibleDescription().contains(QStringLiteral("4.7k")), qPrintable(box->accessibleDescription()));
     }
 
     // The letter code that schematics use reads at every keystroke, and Up steps on from its value.
