@@ -7,7 +7,12 @@ Orca runs on a private D-Bus session and an X server of its own, with speech-dis
 playing into libao's null sink. What Orca says is read from its debug log ("SPEECH OUTPUT"), and what the
 voice then speaks from speech-dispatcher's log, after it has turned signs into words: that is where
 "+-" would become "plus Strich". A round in German and one in English: Tab round the window, a colour
-chosen with Down, a tolerance, a typed value and Ctrl+R.
+chosen with Down, a tolerance, a typed value with its rings, Up, Ctrl+1 with nothing to take, Ctrl+R and
+Orca's command to read the status bar again.
+
+Orca refuses to start while another process named orca runs for the same user, and a test must never touch
+a user's own screen reader: the test's Orca runs in a PID namespace of its own, where it sees only its own
+processes (as root, or in a user namespace); where neither can be had, the test is skipped and says why.
 
 Usage: xvfb-run -a dbus-run-session -- /usr/bin/python3 orca_test.py ZINTABEL_BINARY
 Set ZINTABEL_ORCA_TRANSCRIPT to a file name to keep what was said there.
@@ -26,6 +31,21 @@ import unittest
 
 BINARY = sys.argv[1]
 PATIENCE = 30  # seconds a state may take to appear, on a loaded machine under the sanitizers
+
+
+def isolation():
+    """The command that runs a program where it sees only its own processes, or None."""
+    for command in (["unshare", "--pid", "--fork", "--mount-proc"],
+                    ["unshare", "--user", "--map-root-user", "--pid", "--fork", "--mount-proc"]):
+        try:
+            if subprocess.run(command + ["true"], capture_output=True, timeout=PATIENCE).returncode == 0:
+                return command
+        except (OSError, subprocess.TimeoutExpired):
+            pass
+    return None
+
+
+ISOLATION = isolation()
 
 
 def xdotool(*arguments):
@@ -131,8 +151,8 @@ DefaultLanguage "{language}"
         self.processes = []
         self.mark = 0
         # No braille display: looking for one can stall Orca on a machine without brltty.
-        self.orca = self.start(["orca", "--disable", "braille", "--disable", "braille-monitor", "--debug-file",
-                                self.orca_log.path], "orca.out")
+        self.orca = self.start(ISOLATION + ["orca", "--disable", "braille", "--disable", "braille-monitor",
+                                            "--debug-file", self.orca_log.path], "orca.out")
         started = Log(self.orca_log.read, r"ORCA: (Startup complete) notification made")
         self.wait(started.texts, "Orca to start")
 
@@ -190,7 +210,10 @@ DefaultLanguage "{language}"
         """Where Orca's threads are, should it hang: its fault handler writes them to its log on SIGABRT."""
         if not hasattr(self, "orca") or self.orca.poll() is not None:
             return ""
-        self.orca.send_signal(signal.SIGABRT)
+        # Orca itself, the child of the command that gave it a namespace of its own.
+        children = subprocess.run(["pgrep", "-P", str(self.orca.pid)], capture_output=True, text=True).stdout.split()
+        for child in children or [str(self.orca.pid)]:
+            os.kill(int(child), signal.SIGABRT)
         traceback = self.wait(Log(self.orca_log.read, r"(Current thread.*)").texts, "Orca's threads")
         return "\nOrca: " + traceback[-1][-3000:]
 
@@ -223,6 +246,9 @@ DefaultLanguage "{language}"
 class OrcaTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
+        if ISOLATION is None:
+            raise unittest.SkipTest("neither root nor user namespaces: Orca cannot be kept apart from the user's "
+                                    "own screen reader, which would stop it starting")
         cls.locales = tempfile.mkdtemp(prefix="zintabel-locales-")
         make_locales(cls.locales)
 
@@ -259,22 +285,38 @@ class OrcaTest(unittest.TestCase):
         said = s.hear(words["tolerance reading"])
         tolerance_step = s.mark
 
-        # A typed value, once typing pauses.
+        # A typed value, once typing pauses, then its rings.
         s.press("shift+Tab")
         s.hear(words["value box"])
         self.assertEqual(sum(words["tolerance reading"] in text for text in s.since(tolerance_step)), 1, said)
         s.type(words["typed"])
-        said = s.hear(words["typed reading"])
+        said = s.hear(words["typed reading"] + ". " + words["typed rings"])
         typed_step = s.mark
 
-        # Ctrl+R turns the resistor round and speaks the new reading.
-        s.press("ctrl+r")
-        said = s.hear(words["turned reading"])
+        # Ctrl+1 with nothing to take says so.
+        s.press("ctrl+1")
+        said = s.hear(words["no suggestion"])
         self.assertEqual(sum(words["typed reading"] in text for text in s.since(typed_step)), 1, said)
+
+        # Up is heard once: the new value with its rings, not the box's new text before it.
+        s.press("Up")
+        said = s.hear(words["stepped reading"])
+        up_step = s.mark
+        s.press("Down")
+        s.hear(words["typed reading"])
+        self.assertEqual(sum(words["stepped value"] in text for text in s.since(up_step)), 1, said)
+
+        # Ctrl+R turns the resistor round: that it turned, the new reading and the verdict.
+        s.press("ctrl+r")
+        said = s.hear(words["turned"] + ". " + words["turned reading"] + ". " + words["turned verdict"])
         turned_step = s.mark
         s.press("ctrl+r")  # and back
         s.hear(words["typed reading"])
         self.assertEqual(sum(words["turned reading"] in text for text in s.since(turned_step)), 1)
+
+        # Orca's command to read the status bar says the last announcement again.
+        s.press("KP_Insert+KP_Enter", "KP_Insert+KP_Enter")
+        s.hear(words["typed reading"])
 
         # Nothing is read out as a sign: what the voice spoke holds no name of one.
         voiced = s.wait(lambda: s.voiced.texts(), "the voice to speak")
@@ -297,7 +339,13 @@ class OrcaTest(unittest.TestCase):
             "tolerance reading": "plus minus 0,25 Prozent, 1 Ohm, 15 ppm",
             "typed": "4,7k",
             "typed reading": "4,7 Kiloohm, plus minus 0,25 Prozent, 15 ppm",
+            "typed rings": "Ringe, Gelb, Violett, Schwarz, Braun, Blau, Orange",
+            "no suggestion": "Kein Vorschlag",
+            "stepped reading": "4,75 Kiloohm, plus minus 0,25 Prozent, 15 ppm. Ringe, Gelb, Violett, Grün",
+            "stepped value": "4,75",
+            "turned": "Umgedreht",
             "turned reading": "361 Ohm, plus minus 0,1 Prozent, 25 ppm",
+            "turned verdict": "beide Lesarten sind Normwerte",
             "signs": ["Strich", "Klammer", "Doppelpunkt", "Schrägstrich"],
         })
 
@@ -323,9 +371,29 @@ class OrcaTest(unittest.TestCase):
             "tolerance reading": "plus or minus 0.25 percent, 1 ohm, 15 ppm",
             "typed": "4.7k",
             "typed reading": "4.7 kiloohms, plus or minus 0.25 percent, 15 ppm",
+            "typed rings": "Rings, yellow, magenta, black, brown, blue, orange",
+            "no suggestion": "No suggestion",
+            "stepped reading": "4.75 kiloohms, plus or minus 0.25 percent, 15 ppm. Rings, yellow, magenta, green",
+            "stepped value": "4.75",
+            "turned": "Turned round",
             "turned reading": "361 ohms, plus or minus 0.1 percent, 25 ppm",
+            "turned verdict": "both are standard values",
             "signs": ["dash", "paren", "colon", "slash"],
         })
+
+    def test_beside_another_orca(self):
+        """Another process named orca of the same user, such as the developer's own screen reader, neither
+        stops the test's Orca nor is touched by it."""
+        folder = tempfile.mkdtemp(prefix="zintabel-rival-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        rival_binary = os.path.join(folder, "orca")
+        shutil.copy("/bin/sleep", rival_binary)
+        rival = subprocess.Popen([rival_binary, "600"])
+        self.addCleanup(rival.wait)
+        self.addCleanup(rival.kill)
+        s = self.session("de_DE.UTF-8", "de")
+        s.hear("Wert", "0 Ohm, plus minus 0,1 Prozent, 15 ppm")
+        self.assertIsNone(rival.poll(), "the other orca was ended")
 
 
 if __name__ == "__main__":
