@@ -55,9 +55,20 @@ def start_up():
 
 
 def keystrokes():
-    out = subprocess.run([os.path.join(bench, "bench_keystroke"), "10000"], env=environment, check=True,
-                         capture_output=True, text=True).stdout.split()
-    return [float(x) for x in out]
+    """The run whose ratio to the bare line edit is the median of three."""
+    results = []
+    for _ in range(3):
+        out = subprocess.run([os.path.join(bench, "bench_keystroke"), "10000"], env=environment, check=True,
+                             capture_output=True, text=True).stdout.split()
+        results.append([float(x) for x in out])
+    results.sort(key=lambda r: r[0] / r[3])
+    return results[1]
+
+
+def photos():
+    out = subprocess.run([os.path.join(bench, "bench_photo")], env=environment, check=True, capture_output=True,
+                         text=True).stdout.split("\n")
+    return [[float(x) for x in line.split()] for line in out if line.strip()]
 
 
 def row(measure, program, baseline="", ratio="", goal="", met=""):
@@ -90,6 +101,11 @@ for label, figures_of, unit in (("start-up to first paint, median of %d (ms)" % 
     row("  no-text reference: bare widget (%s)" % unit, "%.1f" % figures_of["window"], "%.1f" % figures_of["empty"],
         "%.2f" % (figures_of["window"] / figures_of["empty"]), "reference")
 ratio = key_mean / bare_mean
-row("keystroke, mean of 10000 (us)", "%.1f" % key_mean, "%.1f" % bare_mean, "%.2f" % ratio, "<= 3", verdict(ratio <= 3))
+row("keystroke, mean of 10000, median of 3 (us)", "%.1f" % key_mean, "%.1f" % bare_mean, "%.2f" % ratio, "<= 2.5",
+    verdict(ratio <= 2.5))
 row("keystroke, 99.9th percentile (us)", "%.1f" % key_p999, "%.1f" % bare_p999)
 row("keystroke, slowest (us)", "%.1f" % key_max, "%.1f" % bare_max, "", "<= 1000 us", verdict(key_max <= 1000))
+for width, height, read_ms, decode_ms in photos():
+    goal = 500 if width * height <= 1920 * 1080 else 1000
+    row("photo %dx%d, loaded and read vs decoded (ms)" % (width, height), "%.1f" % read_ms, "%.1f" % decode_ms,
+        "%.2f" % (read_ms / decode_ms), "< %d ms" % goal, verdict(read_ms < goal))

@@ -1,0 +1,55 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PhotoFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace {
+
+// A JPEG ends with its end-of-image marker, perhaps followed by a little of a camera's own data; a file
+// cut short has none there, and Qt would decode it with the rest painted grey.
+bool EndsAsAJpeg(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 kTail = 4096;
+    file.seek(std::max<qint64>(0, file.size() - kTail));
+    return file.read(kTail).contains(QByteArrayLiteral("\xff\xd9"));
+}
+
+} // namespace
+
+LoadedPhoto LoadPhoto(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.exists())
+        return {{}, QStringLiteral("%1: no such file").arg(path)};
+    if (!file.isFile() || !file.isReadable())
+        return {{}, QStringLiteral("%1: not a file that can be read").arg(path)};
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QSize size = reader.size();
+    if (!reader.canRead() || !size.isValid())
+        return {{}, QStringLiteral("%1: not an image that can be read (JPEG or PNG)").arg(path)};
+    if (size.width() > kLongestSide || size.height() > kLongestSide
+        || static_cast<qint64>(size.width()) * size.height() > kMostPixels)
+        return {{},
+            QStringLiteral("%1: the image is %2 x %3 pixels; at most 200 megapixels and 30000 pixels a side "
+                           "are read")
+                .arg(path)
+                .arg(size.width())
+                .arg(size.height())};
+    // Scaled alike both ways, so that the orientation applied afterwards does not matter.
+    if (std::max(size.width(), size.height()) > kLongestDecodedSide)
+        reader.setScaledSize(size.scaled(kLongestDecodedSide, kLongestDecodedSide, Qt::KeepAspectRatio));
+    if (reader.format() == "jpeg" && !EndsAsAJpeg(path))
+        return {{}, QStringLiteral("%1: the JPEG file is cut short").arg(path)};
+    QImage image = reader.read();
+    if (image.isNull())
+        return {{}, QStringLiteral("%1: the image cannot be read (%2)").arg(path, reader.errorString())};
+    return {image.convertToFormat(QImage::Format_RGB888), {}};
+}

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+/// A photo as the reader takes it: upright (its EXIF orientation applied), 8-bit RGB, and never larger
+/// than `kLongestDecodedSide` a side, however large the file; or why it could not be had.
+struct LoadedPhoto {
+    QImage image;
+    QString error; ///< in plain English; empty when the photo was read
+};
+
+/// Larger photos are decoded scaled down, never whole: the reader works at a thousand pixels a side.
+constexpr int kLongestDecodedSide = 2000;
+/// Files whose image is larger than this are refused before anything is decoded.
+constexpr qint64 kMostPixels = 200'000'000;
+constexpr int kLongestSide = 30000;
+
+LoadedPhoto LoadPhoto(const QString& path);

@@ -1,0 +1,21 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "PhotoReading.h"
+
+/// A colour in CIELAB: lightness 0 to 100, a* green to red, b* blue to yellow.
+struct Lab {
+    double L;
+    double a;
+    double b;
+};
+
+/// How likely a band of colour `band` is each of the twelve colours, judged against the body it sits on
+/// rather than absolutely: the light and the camera shift every colour of a photo alike, and the body,
+/// beige or blue, is a colour of known kind that the shift can be read from.
+ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body);
+
+/// What the body's colour would be in neutral light: beige or blue, whichever it is nearer.
+Lab ExpectedBodyColour(const Lab& body);

@@ -1,0 +1,332 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PhotoReading.h"
+
+#include "ColourJudge.h"
+#include "RingDecoder.h"
+
+#include <opencv2/core.hpp>
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The photo at working size, in CIELAB, and the factor back to the photo's pixels.
+struct Working {
+    cv::Mat lab; // CV_32FC3
+    double scale; // working pixels per photo pixel
+};
+
+Working Prepare(const ImageView& photo)
+{
+    const cv::Mat rgb(photo.height, photo.width, CV_8UC3, const_cast<std::uint8_t*>(photo.pixels),
+        static_cast<std::size_t>(photo.bytesPerLine));
+    const double scale = std::min(1.0, static_cast<double>(kWorkingSide) / std::max(photo.width, photo.height));
+    cv::Mat small;
+    if (scale < 1.0)
+        cv::resize(rgb, small, cv::Size(), scale, scale, cv::INTER_AREA);
+    else
+        small = rgb.clone();
+    cv::Mat floating, lab;
+    small.convertTo(floating, CV_32FC3, 1.0 / 255.0);
+    cv::cvtColor(floating, lab, cv::COLOR_RGB2Lab);
+    return {lab, scale};
+}
+
+Lab At(const cv::Mat& lab, int x, int y)
+{
+    const cv::Vec3f& pixel = lab.at<cv::Vec3f>(std::clamp(y, 0, lab.rows - 1), std::clamp(x, 0, lab.cols - 1));
+    return {pixel[0], pixel[1], pixel[2]};
+}
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+Lab MedianLab(const std::vector<Lab>& colours)
+{
+    std::vector<double> L, a, b;
+    for (const Lab& c : colours) {
+        L.push_back(c.L);
+        a.push_back(c.a);
+        b.push_back(c.b);
+    }
+    return {Median(L), Median(a), Median(b)};
+}
+
+double Difference(const Lab& x, const Lab& y)
+{
+    return std::sqrt(0.5 * (x.L - y.L) * (x.L - y.L) + (x.a - y.a) * (x.a - y.a) + (x.b - y.b) * (x.b - y.b));
+}
+
+// ---- the body ----
+
+// The background is what the photo's border shows most.
+Lab BackgroundColour(const cv::Mat& lab)
+{
+    std::vector<Lab> border;
+    const int margin = std::max(2, std::min(lab.cols, lab.rows) / 20);
+    for (int y = 0; y < lab.rows; y += 2)
+        for (int x = 0; x < lab.cols; x += 2)
+            if (x < margin || y < margin || x >= lab.cols - margin || y >= lab.rows - margin)
+                border.push_back(At(lab, x, y));
+    return MedianLab(border);
+}
+
+// What stands out from the background, cleaned of specks.
+cv::Mat ForegroundMask(const cv::Mat& lab, const Lab& background)
+{
+    cv::Mat difference(lab.size(), CV_8UC1);
+    for (int y = 0; y < lab.rows; ++y)
+        for (int x = 0; x < lab.cols; ++x)
+            difference.at<std::uint8_t>(y, x)
+                = cv::saturate_cast<std::uint8_t>(2.0 * Difference(At(lab, x, y), background));
+    cv::Mat mask;
+    const double otsu = cv::threshold(difference, mask, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    cv::threshold(difference, mask, std::max(otsu, 24.0), 255, cv::THRESH_BINARY);
+    // Closed over a highlight or a ring as light as the background, which would cut the body apart.
+    const int bridge = std::max(5, std::min(lab.cols, lab.rows) / 40) | 1;
+    cv::morphologyEx(
+        mask, mask, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(bridge, bridge)));
+    cv::morphologyEx(mask, mask, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5)));
+    return mask;
+}
+
+struct Found {
+    std::optional<BodyLine> body;
+    std::string reason;
+};
+
+// How thick the foreground is across the axis at `centre`, within `reach` either side.
+double Thickness(const cv::Mat& mask, cv::Point2d centre, cv::Point2d across, double reach)
+{
+    int count = 0;
+    for (double s = -reach; s <= reach; s += 1.0) {
+        const cv::Point2d p = centre + s * across;
+        const int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
+        if (x >= 0 && y >= 0 && x < mask.cols && y < mask.rows && mask.at<std::uint8_t>(y, x))
+            ++count;
+    }
+    return count;
+}
+
+// The body is the thickest part of what stands out: the leads are thin. Its axis is the direction of its
+// thick core, its ends where the thickness falls to that of a lead.
+Found FindBody(const cv::Mat& lab)
+{
+    const cv::Mat mask = ForegroundMask(lab, BackgroundColour(lab));
+    cv::Mat distance;
+    cv::distanceTransform(mask, distance, cv::DIST_L2, 5);
+    double radius = 0;
+    cv::Point centre;
+    cv::minMaxLoc(distance, nullptr, &radius, nullptr, &centre);
+    if (radius < 3)
+        return {std::nullopt, "no resistor was found: nothing in the photo stands out from the background"};
+
+    // The thick core of the part that holds the thickest point: the body without its leads. Its ends may
+    // bulge a little thicker than its middle.
+    cv::Mat core = distance > 0.45 * radius;
+    cv::Mat labels;
+    cv::connectedComponents(core, labels, 8, CV_32S);
+    const int own = labels.at<int>(centre);
+    std::vector<cv::Point2d> points;
+    for (int y = 0; y < labels.rows; ++y)
+        for (int x = 0; x < labels.cols; ++x)
+            if (labels.at<int>(y, x) == own)
+                points.emplace_back(x, y);
+    cv::Mat data(static_cast<int>(points.size()), 2, CV_64F);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        data.at<double>(static_cast<int>(i), 0) = points[i].x;
+        data.at<double>(static_cast<int>(i), 1) = points[i].y;
+    }
+    const cv::PCA pca(data, cv::Mat(), cv::PCA::DATA_AS_ROW);
+    cv::Point2d axis(pca.eigenvectors.at<double>(0, 0), pca.eigenvectors.at<double>(0, 1));
+    const cv::Point2d across(-axis.y, axis.x);
+    const cv::Point2d middle(pca.mean.at<double>(0, 0), pca.mean.at<double>(0, 1));
+    const double width = 2 * radius;
+    const double leadThickness = 0.45 * width;
+    // A ring as light or dark as the background leaves a gap in what stands out: the walk to each end goes
+    // on across gaps narrower than a ring can be.
+    const int gapAllowed = std::max(3, static_cast<int>(0.35 * width));
+    double ends[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+        const double sign = side == 0 ? -1.0 : 1.0;
+        double reached = 0;
+        int gap = 0;
+        for (double s = 1; s < std::max(lab.cols, lab.rows) && gap <= gapAllowed; s += 1) {
+            if (Thickness(mask, middle + sign * s * axis, across, width) > leadThickness) {
+                reached = s;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        ends[side] = sign * reached;
+    }
+    // A second part of what stands out, nearly as thick and not on this body's axis (a ring as light as the
+    // background cuts a body in two), is another resistor.
+    cv::Mat parts;
+    const int partCount = cv::connectedComponents(mask, parts, 8, CV_32S);
+    const int ownPart = parts.at<int>(centre);
+    for (int part = 1; part < partCount; ++part) {
+        if (part == ownPart)
+            continue;
+        double thickest = 0;
+        cv::Point at;
+        cv::minMaxLoc(distance, nullptr, &thickest, nullptr, &at, parts == part);
+        const cv::Point2d offset = cv::Point2d(at) - middle;
+        const double along = offset.dot(axis);
+        const bool onThisBody
+            = std::abs(offset.dot(across)) < width && along > ends[0] - width && along < ends[1] + width;
+        if (thickest > 0.7 * radius && !onThisBody)
+            return {std::nullopt, "more than one resistor was found: the photo must show one"};
+    }
+
+    const double length = ends[1] - ends[0];
+    if (length < 1.8 * width)
+        return {std::nullopt, "no resistor was found: nothing long and round stands out from the background"};
+    const cv::Point2d from = middle + ends[0] * axis, to = middle + ends[1] * axis;
+    return {BodyLine{{from.x, from.y}, {to.x, to.y}, width}, {}};
+}
+
+// ---- the rings ----
+
+struct ProfilePoint {
+    Lab colour;
+    bool lit; // a highlight covers most of the cross-section
+};
+
+// The body's colour along its axis, a point a pixel, each the median of a cross-section over its middle
+// part, highlights left out: the brightest pixels of the section are the lacquer's reflection.
+std::vector<Lab> Profile(const cv::Mat& lab, const BodyLine& body)
+{
+    const cv::Point2d from(body.from.x, body.from.y), to(body.to.x, body.to.y);
+    const double length = cv::norm(to - from);
+    const cv::Point2d axis = (to - from) / std::max(length, 1.0);
+    const cv::Point2d across(-axis.y, axis.x);
+    const double reach = 0.3 * body.width;
+    std::vector<Lab> profile;
+    for (double t = 0; t <= length; t += 1.0) {
+        std::vector<Lab> section;
+        for (double s = -reach; s <= reach; s += 1.0) {
+            const cv::Point2d p = from + t * axis + s * across;
+            section.push_back(At(lab, static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y))));
+        }
+        std::sort(section.begin(), section.end(), [](const Lab& x, const Lab& y) { return x.L < y.L; });
+        section.resize(std::max<std::size_t>(1, section.size() * 7 / 10));
+        profile.push_back(MedianLab(section));
+    }
+    return profile;
+}
+
+std::vector<BandSighting> FindBands(const std::vector<Lab>& profile, const BodyLine& body, Lab& bodyColour)
+{
+    const std::size_t n = profile.size();
+    const std::size_t cap = n * 6 / 100; // the rounded end caps hold no ring
+    std::vector<Lab> inner(
+        profile.begin() + static_cast<std::ptrdiff_t>(cap), profile.end() - static_cast<std::ptrdiff_t>(cap));
+    bodyColour = MedianLab(inner);
+    std::vector<double> contrast(n, 0);
+    for (std::size_t i = cap; i + cap < n; ++i)
+        contrast[i] = Difference(profile[i], bodyColour);
+    std::vector<double> sorted(
+        contrast.begin() + static_cast<std::ptrdiff_t>(cap), contrast.end() - static_cast<std::ptrdiff_t>(cap));
+    std::sort(sorted.begin(), sorted.end());
+    const double typical = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    const double high = sorted.empty() ? 0 : sorted[sorted.size() * 97 / 100];
+    const double threshold = std::max(6.0, typical + 0.3 * (high - typical));
+
+    std::vector<BandSighting> bands;
+    const std::size_t minimum = std::max<std::size_t>(2, n / 60);
+    std::size_t i = cap;
+    while (i + cap < n) {
+        if (contrast[i] < threshold) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end + cap < n && contrast[end] >= threshold)
+            ++end;
+        if (end - i >= minimum) {
+            const std::size_t trim = (end - i) / 5;
+            const Lab colour = MedianLab(std::vector<Lab>(profile.begin() + static_cast<std::ptrdiff_t>(i + trim),
+                profile.begin() + static_cast<std::ptrdiff_t>(end - trim)));
+            const double middle = (static_cast<double>(i + end) / 2.0) / static_cast<double>(n - 1);
+            BandSighting band{};
+            band.position = middle;
+            band.thickness = static_cast<double>(end - i) / static_cast<double>(n);
+            band.centre
+                = {body.from.x + middle * (body.to.x - body.from.x), body.from.y + middle * (body.to.y - body.from.y)};
+            band.likelihoods = JudgeBandColour(colour, bodyColour);
+            band.colour = static_cast<std::int32_t>(
+                std::max_element(band.likelihoods.begin(), band.likelihoods.end()) - band.likelihoods.begin());
+            cv::Mat one(1, 1, CV_32FC3, cv::Scalar(colour.L, colour.a, colour.b)), rgb;
+            cv::cvtColor(one, rgb, cv::COLOR_Lab2RGB);
+            const cv::Vec3f measured = rgb.at<cv::Vec3f>(0, 0);
+            for (int c = 0; c < 3; ++c)
+                band.measured[static_cast<std::size_t>(c)] = cv::saturate_cast<std::uint8_t>(255.0 * measured[c]);
+            bands.push_back(band);
+        }
+        i = end;
+    }
+    return bands;
+}
+
+BodyLine Scaled(const BodyLine& line, double factor)
+{
+    return {
+        {line.from.x * factor, line.from.y * factor}, {line.to.x * factor, line.to.y * factor}, line.width * factor};
+}
+
+} // namespace
+
+PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& options)
+{
+    PhotoReading reading;
+    if (photo.width < 8 || photo.height < 8) {
+        reading.reason = "no resistor was found: the image is too small";
+        return reading;
+    }
+    const Working working = Prepare(photo);
+    BodyLine body;
+    if (options.along) {
+        body = Scaled(*options.along, working.scale);
+        if (body.width <= 0) {
+            // A line drawn along the body says nothing of its width: a fifth of its length is usual.
+            body.width = 0.3 * std::hypot(body.to.x - body.from.x, body.to.y - body.from.y);
+        }
+    } else {
+        const Found found = FindBody(working.lab);
+        if (!found.body) {
+            reading.reason = found.reason;
+            return reading;
+        }
+        body = *found.body;
+    }
+    reading.body = Scaled(body, 1.0 / working.scale);
+    Lab bodyColour{};
+    reading.bands = FindBands(Profile(working.lab, body), *reading.body, bodyColour);
+    if (reading.bands.size() < 4 || reading.bands.size() > 6) {
+        reading.status = PhotoStatus::NotAPart;
+        reading.reason = "the body shows " + std::to_string(reading.bands.size())
+            + " rings: a part the tool can show has 4, 5 or 6";
+        return reading;
+    }
+    reading.readings = DecodeRings(reading.bands);
+    if (reading.readings.empty()) {
+        reading.status = PhotoStatus::NotAPart;
+        reading.reason = "the rings give no colour code";
+        return reading;
+    }
+    reading.status = PhotoStatus::Read;
+    reading.sure = reading.readings.front().confidence >= kSureConfidence;
+    return reading;
+}

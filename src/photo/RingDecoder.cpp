@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "RingDecoder.h"
+
+#include "ReadingDirection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <numeric>
+
+namespace {
+
+// The weight of each fact of the prior, in natural log units: a standard value is worth as much as a
+// colour a dozen times likelier, the gap a few times.
+constexpr double kStandardWeight = 2.5;
+constexpr double kUsualRangeWeight = 1.0;
+constexpr double kCommonToleranceWeight = 0.7;
+constexpr double kGapWeight = 1.5;
+constexpr std::size_t kColoursTried = 4; // per ring, the likeliest that its band offers
+constexpr std::size_t kMostReadings = 4;
+constexpr double kFloor = 1e-6;
+
+struct Scored {
+    PhotoCandidate candidate;
+    double score;
+};
+
+// The colours a ring's band offers, likeliest first.
+std::vector<std::int32_t> LikeliestColours(const ColourLikelihoods& likelihoods, std::int32_t band)
+{
+    std::vector<std::int32_t> colours;
+    for (std::int32_t colour = 0; colour < TResistanceModel::kColorCount; ++colour)
+        if (TResistanceModel::EntryOfColorIndex(band, colour) >= 0)
+            colours.push_back(colour);
+    std::stable_sort(colours.begin(), colours.end(), [&](std::int32_t x, std::int32_t y) {
+        return likelihoods[static_cast<std::size_t>(x)] > likelihoods[static_cast<std::size_t>(y)];
+    });
+    if (colours.size() > kColoursTried)
+        colours.resize(kColoursTried);
+    return colours;
+}
+
+// Makers leave a wider gap before the tolerance ring: for this order of the bands, +1 when the widest gap
+// stands there and clearly so, -1 when it stands at the other end, else 0.
+double GapEvidence(const std::vector<const BandSighting*>& rings, std::size_t toleranceRing)
+{
+    std::vector<double> gaps;
+    for (std::size_t ring = 1; ring < rings.size(); ++ring)
+        gaps.push_back(std::abs(rings[ring]->position - rings[ring - 1]->position));
+    const double before = gaps[toleranceRing - 1];
+    std::vector<double> others = gaps;
+    others.erase(others.begin() + static_cast<std::ptrdiff_t>(toleranceRing - 1));
+    std::sort(others.begin(), others.end());
+    const double typical = others[others.size() / 2];
+    if (before > 1.3 * typical)
+        return 1.0;
+    if (gaps.front() > 1.3 * std::max(before, typical))
+        return -1.0;
+    return 0.0;
+}
+
+double PriorOf(const RingReading& reading)
+{
+    return (reading.rank.isStandard ? kStandardWeight : 0) + (reading.rank.isUsualRange ? kUsualRangeWeight : 0)
+        + (reading.rank.isCommonTolerance ? kCommonToleranceWeight : 0);
+}
+
+void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std::vector<Scored>& out)
+{
+    const auto ringCount = static_cast<std::int32_t>(rings.size());
+    const std::span<const std::int32_t> bands = TResistanceModel::RingBands(ringCount);
+    std::vector<std::vector<std::int32_t>> choices;
+    for (std::size_t ring = 0; ring < rings.size(); ++ring)
+        choices.push_back(LikeliestColours(rings[ring]->likelihoods, bands[ring]));
+    const auto toleranceRing = static_cast<std::size_t>(std::find(bands.begin(), bands.end(), 4) - bands.begin());
+    const double gap = kGapWeight * GapEvidence(rings, toleranceRing);
+
+    std::vector<std::size_t> pick(rings.size(), 0);
+    while (true) {
+        TResistanceModel::BandEntries entries{0, 0, 0, 0, 0, 0};
+        std::vector<std::int32_t> colours;
+        double score = gap;
+        for (std::size_t ring = 0; ring < rings.size(); ++ring) {
+            const std::int32_t colour = choices[ring][pick[ring]];
+            colours.push_back(colour);
+            entries[static_cast<std::size_t>(bands[ring])] = TResistanceModel::EntryOfColorIndex(bands[ring], colour);
+            score += std::log(std::max(rings[ring]->likelihoods[static_cast<std::size_t>(colour)], kFloor));
+        }
+        if (!HasBlackFirstDigit(entries)) {
+            const RingReading reading = ReadingOf(entries, ringCount);
+            std::optional<std::int32_t> coefficient;
+            if (ringCount == 6)
+                coefficient = reading.tempCoeff;
+            out.push_back({{colours, entries, ringCount, reading.value, reading.tolerance, coefficient, 0, fromTo},
+                score + PriorOf(reading)});
+        }
+        std::size_t ring = 0;
+        while (ring < pick.size() && ++pick[ring] == choices[ring].size())
+            pick[ring++] = 0;
+        if (ring == pick.size())
+            break;
+    }
+}
+
+} // namespace
+
+std::vector<PhotoCandidate> DecodeRings(const std::vector<BandSighting>& bands)
+{
+    if (bands.size() < 4 || bands.size() > 6)
+        return {};
+    std::vector<const BandSighting*> forward;
+    for (const BandSighting& band : bands)
+        forward.push_back(&band);
+    std::vector<const BandSighting*> backward(forward.rbegin(), forward.rend());
+    std::vector<Scored> scored;
+    AddReadings(forward, false, scored);
+    AddReadings(backward, true, scored);
+
+    // A code that reads the same both ways is one reading.
+    std::map<std::vector<std::int32_t>, Scored> unique;
+    for (Scored& s : scored) {
+        auto [at, added] = unique.try_emplace(s.candidate.colours, s);
+        if (!added && s.score > at->second.score)
+            at->second = s;
+    }
+    std::vector<Scored> readings;
+    for (auto& [colours, s] : unique)
+        readings.push_back(s);
+    std::sort(readings.begin(), readings.end(), [](const Scored& x, const Scored& y) { return x.score > y.score; });
+    const double best = readings.empty() ? 0 : readings.front().score;
+    const double total = std::accumulate(readings.begin(), readings.end(), 0.0,
+        [best](double sum, const Scored& s) { return sum + std::exp(s.score - best); });
+    std::vector<PhotoCandidate> likeliest;
+    for (std::size_t i = 0; i < readings.size() && i < kMostReadings; ++i) {
+        PhotoCandidate candidate = readings[i].candidate;
+        candidate.confidence = std::exp(readings[i].score - best) / total;
+        likeliest.push_back(candidate);
+    }
+    return likeliest;
+}

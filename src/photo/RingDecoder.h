@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "PhotoReading.h"
+
+/// The likeliest codes that 4, 5 or 6 rings seen on a body can be, likeliest first, with how likely each
+/// is. What was measured is weighed together with what an experienced eye knows of real parts, as a prior
+/// and never as a rule: a value one can buy, in the usual range, at a common tolerance; gold and silver
+/// only where they can stand; ring 1 not black; and the wider gap before the tolerance ring. Either end
+/// may be ring 1. Nothing for another number of rings.
+std::vector<PhotoCandidate> DecodeRings(const std::vector<BandSighting>& bands);

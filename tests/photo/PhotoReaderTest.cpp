@@ -1,0 +1,141 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The photo reader on sets of photos, scored as a reader of real photos is: each set says how many of its
+// photos must read right (the value, and ring 1 at the right end) and how many readings it calls "sure"
+// may be wrong. A photo the reader does not read, or reads and asks to check, is a miss, not a misread.
+#include "PhotoReading.h"
+#include "RenderedPhoto.h"
+
+#include "StandardSeries.h"
+
+#include <QBuffer>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+using enum TResistanceModel::ColorIndex;
+
+// A part one can buy, drawn from a seed: E24 on four rings at 5 % (gold), or E96 on five at 1 % (brown),
+// between 10 ohms and 1 megaohm.
+RenderedPart RandomPart(std::mt19937& random, int ringCount)
+{
+    const ESeries series = ringCount == 4 ? ESeries::E24 : ESeries::E96;
+    const std::span<const std::uint16_t> decade = SeriesDecade(series);
+    const auto member = decade[std::uniform_int_distribution<std::size_t>(0, decade.size() - 1)(random)];
+    const int multiplier = std::uniform_int_distribution<int>(ringCount == 4 ? 0 : 0, 4)(random); // x1 to x10k
+    std::vector<std::int32_t> colours;
+    const int digits = ringCount == 4 ? 2 : 3;
+    for (int d = digits - 1; d >= 0; --d)
+        colours.push_back(static_cast<std::int32_t>(member / static_cast<int>(std::pow(10, d)) % 10));
+    colours.push_back(multiplier); // black for x1
+    colours.push_back(ringCount == 4 ? Gold : Brown);
+    return {colours, ringCount == 5 && std::uniform_int_distribution<int>(0, 1)(random) == 1};
+}
+
+// The photo as a camera stores it: a JPEG of middling quality.
+QImage AsJpeg(const cv::Mat& rgb, int quality)
+{
+    const QImage image(rgb.data, rgb.cols, rgb.rows, static_cast<qsizetype>(rgb.step), QImage::Format_RGB888);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", quality);
+    return QImage::fromData(bytes, "JPG").convertToFormat(QImage::Format_RGB888);
+}
+
+struct Score {
+    int right = 0;
+    int sureAndWrong = 0;
+    int sure = 0;
+};
+
+Score ReadSet(int ringCount, bool closeCrop, int photos, std::uint32_t firstSeed)
+{
+    Score score;
+    std::mt19937 random(firstSeed);
+    for (int photo = 0; photo < photos; ++photo) {
+        const RenderedPart part = RandomPart(random, ringCount);
+        const Shot shot = Vary(firstSeed + static_cast<std::uint32_t>(photo), closeCrop);
+        const QImage image = AsJpeg(RenderPhoto(part, shot), 80);
+        const PhotoReading reading = ReadResistorPhoto(
+            {image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())});
+        if (const QByteArray dump = qgetenv("ZINTABEL_PHOTO_DUMP"); !dump.isEmpty()) {
+            QImage marked = image.copy();
+            if (reading.body)
+                for (int i = 0; i <= 200; ++i) {
+                    const double t = i / 200.0;
+                    const int x
+                        = static_cast<int>(reading.body->from.x + t * (reading.body->to.x - reading.body->from.x));
+                    const int y
+                        = static_cast<int>(reading.body->from.y + t * (reading.body->to.y - reading.body->from.y));
+                    if (marked.valid(x, y))
+                        marked.setPixelColor(x, y, Qt::magenta);
+                }
+            marked.save(QStringLiteral("%1/%2-%3.png").arg(QString::fromLocal8Bit(dump)).arg(firstSeed).arg(photo));
+        }
+        const bool right = reading.status == PhotoStatus::Read && reading.readings.front().colours == part.colours;
+        if (!right && !qEnvironmentVariableIsEmpty("ZINTABEL_PHOTO_DUMP")) {
+            std::string truth, read;
+            for (const std::int32_t c : part.colours)
+                truth += std::to_string(c) + ' ';
+            if (reading.status == PhotoStatus::Read)
+                for (const std::int32_t c : reading.readings.front().colours)
+                    read += std::to_string(c) + ' ';
+            std::printf(
+                "  photo %d: %s read as %s(%s), bands:", photo, truth.c_str(), read.c_str(), reading.reason.c_str());
+            for (const BandSighting& band : reading.bands)
+                std::printf(" %d@%.2f", band.colour, band.position);
+            std::printf("\n");
+        }
+        if (reading.status != PhotoStatus::Read)
+            continue;
+        score.right += right ? 1 : 0;
+        score.sure += reading.sure ? 1 : 0;
+        score.sureAndWrong += reading.sure && !right ? 1 : 0;
+    }
+    return score;
+}
+
+struct PhotoSet {
+    const char* name;
+    int ringCount;
+    bool closeCrop;
+    int photos;
+    int mustRead; // right, of `photos`
+    int sureMisreads; // wrong readings called sure that are tolerated
+};
+
+void PrintTo(const PhotoSet& set, std::ostream* os)
+{
+    *os << set.name;
+}
+
+class RenderedPhotos : public testing::TestWithParam<PhotoSet> { };
+
+TEST_P(RenderedPhotos, ReadAsDemanded)
+{
+    const PhotoSet& set = GetParam();
+    const Score score = ReadSet(set.ringCount, set.closeCrop, set.photos,
+        1000 * static_cast<std::uint32_t>(set.ringCount) + (set.closeCrop ? 500 : 0));
+    std::printf("%s: %d of %d right, %d called sure, %d of them wrong\n", set.name, score.right, set.photos, score.sure,
+        score.sureAndWrong);
+    EXPECT_GE(score.right, set.mustRead);
+    EXPECT_LE(score.sureAndWrong, set.sureMisreads);
+}
+
+// The figure each set demands stands beside it.
+const PhotoSet kSets[] = {
+    {"PlainBackgroundFourRings", 4, false, 40, 35, 0}, // 37 read right when this was set
+    {"PlainBackgroundFiveRings", 5, false, 40, 34, 0}, // 36
+    {"CloseCropFourRings", 4, true, 20, 12, 0}, // 14
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Sets, RenderedPhotos, testing::ValuesIn(kSets), [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+// Photos of resistors made for the tests: a body with its rings and leads on a background, lit and taken
+// with a camera whose light, colour cast, highlight, blur, noise and angle vary with a seed. The ring
+// colours are those of real lacquer as a camera sees it in neutral light; every other colour follows.
+
+#include <opencv2/core.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct RenderedPart {
+    std::vector<std::int32_t> colours; ///< colour indices, ring 1 first
+    bool blueBody = false;
+};
+
+/// How the photo is taken; `Vary` draws them from a seed.
+struct Shot {
+    int width = 1280;
+    int height = 720;
+    cv::Vec3d background{235, 235, 230}; ///< RGB
+    double angle = 0; ///< of the body's axis, in degrees
+    double bodyLength = 420; ///< pixels; none is drawn at 0
+    cv::Point2d centre{640, 360};
+    bool ringOneRight = false; ///< ring 1 at the right end of the body, as it lies before turning by `angle`
+    double exposure = 1.0;
+    cv::Vec3d cast{1, 1, 1}; ///< of the light, per channel
+    double highlight = 0.35; ///< the reflection along the body, 0 to 1
+    double blur = 1.0; ///< sigma in pixels
+    double noise = 3.0; ///< sigma in levels
+    std::uint64_t noiseSeed = 1;
+    bool closeCrop = false; ///< the body fills the photo, the leads are cut off
+    std::optional<cv::Point2d> second; ///< where a second resistor lies, alike
+};
+
+Shot Vary(std::uint32_t seed, bool closeCrop);
+
+/// 8-bit RGB.
+cv::Mat RenderPhoto(const RenderedPart& part, const Shot& shot);

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Writes a made photo of a resistor for the command-line tests.
+//   render_photo OUT.(png|jpg) SEED [--blue] [--crop] [--two] [--grey] [--empty] COLOUR...
+// Colours are indices, ring 1 first (any number of rings, one for a single ring); --empty shows the
+// background alone.
+#include "RenderedPhoto.h"
+
+#include <QImage>
+
+#include <cstdio>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: render_photo OUT SEED [--blue] [--crop] [--two] [--grey] [--empty] COLOUR...\n");
+        return 2;
+    }
+    RenderedPart part;
+    bool crop = false, two = false, grey = false, empty = false;
+    for (int i = 3; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--blue")
+            part.blueBody = true;
+        else if (argument == "--crop")
+            crop = true;
+        else if (argument == "--two")
+            two = true;
+        else if (argument == "--grey")
+            grey = true;
+        else if (argument == "--empty")
+            empty = true;
+        else
+            part.colours.push_back(std::stoi(argument));
+    }
+    Shot shot = Vary(static_cast<std::uint32_t>(std::stoul(argv[2])), crop);
+    if (two) {
+        shot.bodyLength = 260;
+        shot.centre = {360, 200};
+        shot.second = cv::Point2d{900, 520};
+    }
+    if (empty)
+        shot.bodyLength = 0;
+    const cv::Mat rgb = RenderPhoto(part, shot);
+    QImage image(rgb.data, rgb.cols, rgb.rows, static_cast<qsizetype>(rgb.step), QImage::Format_RGB888);
+    if (grey)
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    return image.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+}
