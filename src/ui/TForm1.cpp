@@ -152,12 +152,15 @@ void TForm1::CreateSwatches()
         FSwatches[index]->SetBrushColor(FResistance->FColors[index]);
 }
 
-// A tooltip of the readout, the value box and the turn-round button is broken into lines only when it
-// shows: measuring its text at every keystroke in the value box would cost more than the rest of it.
+// A tooltip of the readout, the value box and the turn-round button is written and broken into lines only
+// when it shows: judging the part and measuring the text at every keystroke in the value box would cost
+// more than the rest of the keystroke.
 bool TForm1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::ToolTip)
         return QWidget::eventFilter(watched, event);
+    if (!FDescribed)
+        DescribeValue();
     auto* described = static_cast<QWidget*>(watched);
     const auto* help = static_cast<QHelpEvent*>(event);
     QToolTip::showText(help->globalPos(),
@@ -222,7 +225,7 @@ void TForm1::ResistanceChange()
     if (!FTyping)
         InpValue->setText(value.number + value.unit);
     OutValues->setText(ReadoutText(value));
-    DescribeValue();
+    FDescribed = false;
     InpToleranz->setCurrentIndex(FResistance->GetBandIndex(4));
     InpTempKoeff->setCurrentIndex(FResistance->GetBandIndex(5));
     // Inside a change from six rings to four with the sixth ring selected there is no such band; the
@@ -286,6 +289,7 @@ void TForm1::StepStandardValue(bool up)
 // box also tells why a number cut short by a decimal mark that is not the regional one reads as it does.
 void TForm1::DescribeValue()
 {
+    FDescribed = true;
     const PartJudgement part = JudgePart(*FResistance);
     const QString text = PartDescription(part, Language(), FDecimalSeparator).join(u'\n');
     SetToolTip(OutValues, text);

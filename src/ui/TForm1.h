@@ -45,6 +45,9 @@ public:
     const QString& RingName(std::size_t ring) const { return FRingNames[static_cast<std::size_t>(Language())][ring]; }
     /// While the window writes the resistor's state into its controls.
     bool IsRefreshing() const { return FRefreshing; }
+    /// Brings the tooltips of the readout, the value box and the turn-round button up to date. The window
+    /// does so itself before one of them shows.
+    void DescribeValue();
 
 signals:
     /// The resistor changed and the window shows it.
@@ -82,7 +85,6 @@ private:
     void InpValueExit();
     void InpValueKeyDown(int key);
     void StepStandardValue(bool up);
-    void DescribeValue();
     void TurnRoundKey();
     void TakeMisreading(std::size_t index);
     ValueWithUnit ScaledValue() const;
@@ -113,5 +115,6 @@ private:
     bool FRefreshing = false;
     const QChar FDecimalSeparator;
     bool FCentred = false;
+    bool FDescribed = false; // the tooltips tell the resistor's state
     Origin FOrigin = Origin::Other; // of the change under way, but for typing, which FTyping tells
 };

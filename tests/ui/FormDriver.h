@@ -102,6 +102,14 @@ public:
         QTest::mouseClick(Resistance()->Stripe(band), button);
     }
 
+    /// A tooltip of the window as it would show now: the readout's, the value box's and the turn-round
+    /// button's are written when they show.
+    QString ToolTip(const QWidget* widget) const
+    {
+        form->DescribeValue();
+        return widget->toolTip();
+    }
+
     std::unique_ptr<TForm1> form;
     TFormSpeaker* speaker; // owned by the window
 };

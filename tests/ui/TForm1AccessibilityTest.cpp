@@ -132,7 +132,7 @@ private slots:
         QVERIFY(valueBox.split(u' ').size() + 2 <= 25); // and its name and text
         QCOMPARE(readout->text(), Local("Widerstand: 4,7 kOhm +- 0,1%  15 ppm")); // the window is as it was
         QCOMPARE(readout->accessibleName(), Local("Widerstand, 4,7 Kiloohm, plus minus 0,1 Prozent, 15 ppm"));
-        QVERIFY(ui->ValueBox()->toolTip().startsWith(QStringLiteral("Toleranzbereich: ")));
+        QVERIFY(ui->ToolTip(ui->ValueBox()).startsWith(QStringLiteral("Toleranzbereich: ")));
     }
 
     // A group of the visible rings, left to right, and the button that turns it round.

@@ -78,7 +78,8 @@ private slots:
         TypeAtOnePercent("8,1k"); // grey brown black brown brown: no standard value
         for (const QWidget* described :
             {static_cast<QWidget*>(ui->Child<QLabel>("OutValues")), static_cast<QWidget*>(ui->ValueBox())})
-            QVERIFY2(Flat(described->toolTip()).endsWith(u' ' + Flat(Local(lines))), qPrintable(described->toolTip()));
+            QVERIFY2(
+                Flat(ui->ToolTip(described)).endsWith(u' ' + Flat(Local(lines))), qPrintable(ui->ToolTip(described)));
         // For the ear the readout has them; the value box, heard at every focus, keeps to the reading.
         const QString readout = ui->Child<QLabel>("OutValues")->accessibleDescription();
         QVERIFY2(readout.endsWith(Spoken(Local(lines), language)), qPrintable(readout));
@@ -90,8 +91,8 @@ private slots:
     {
         TypeAtOnePercent("8,2k");
         QVERIFY2(
-            !ui->ValueBox()->toolTip().contains(QStringLiteral("verlesen")), qPrintable(ui->ValueBox()->toolTip()));
-        QVERIFY(!ui->ValueBox()->toolTip().contains(QStringLiteral("Strg+1")));
+            !ui->ToolTip(ui->ValueBox()).contains(QStringLiteral("verlesen")), qPrintable(ui->ToolTip(ui->ValueBox())));
+        QVERIFY(!ui->ToolTip(ui->ValueBox()).contains(QStringLiteral("Strg+1")));
     }
 
     // Three misreadings: the heading names all three keys.
@@ -99,8 +100,8 @@ private slots:
     {
         TypeAtOnePercent("101"); // brown black brown black brown
         QVERIFY2(
-            Flat(ui->ValueBox()->toolTip()).contains(QStringLiteral("(übernehmen mit Strg+1, Strg+2 oder Strg+3):")),
-            qPrintable(ui->ValueBox()->toolTip()));
+            Flat(ui->ToolTip(ui->ValueBox())).contains(QStringLiteral("(übernehmen mit Strg+1, Strg+2 oder Strg+3):")),
+            qPrintable(ui->ToolTip(ui->ValueBox())));
     }
 
     // Ctrl+1 and Ctrl+2 set the ring of that misreading, wherever the focus is, as one change; the box
@@ -159,12 +160,12 @@ private slots:
     void takenMisreadingKeepsItsSeries()
     {
         TypeAtOnePercent("11,4k");
-        QVERIFY2(Flat(ui->ValueBox()->toolTip()).contains(Local("Ring 2 Grün statt Braun: 15,4 kOhm +- 1% (E48)")),
-            qPrintable(ui->ValueBox()->toolTip()));
+        QVERIFY2(Flat(ui->ToolTip(ui->ValueBox())).contains(Local("Ring 2 Grün statt Braun: 15,4 kOhm +- 1% (E48)")),
+            qPrintable(ui->ToolTip(ui->ValueBox())));
         QTest::keyClick(ui->ValueBox(), Qt::Key_3, Qt::ControlModifier);
         QCOMPARE(ui->ValueBox()->text(), Local("15,4 k"));
-        QVERIFY2(Flat(ui->ValueBox()->toolTip()).contains(QStringLiteral(" Normwert der Reihe E48 ")),
-            qPrintable(ui->ValueBox()->toolTip()));
+        QVERIFY2(Flat(ui->ToolTip(ui->ValueBox())).contains(QStringLiteral(" Normwert der Reihe E48 ")),
+            qPrintable(ui->ToolTip(ui->ValueBox())));
     }
 
     // Held down, the key repeats; the misreading is taken once, and the next one is not taken after it.

@@ -330,8 +330,8 @@ private slots:
         for (const QWidget* described :
             {static_cast<QWidget*>(ui->Child<QLabel>("OutValues")), static_cast<QWidget*>(ui->ValueBox())})
             QVERIFY2(
-                (Flat(described->toolTip()) + u' ').contains(u' ' + line + u' '), qPrintable(described->toolTip()));
-        QCOMPARE(Flat(Button()->toolTip()), kTurnRoundCaptions[language] + u' ' + line);
+                (Flat(ui->ToolTip(described)) + u' ').contains(u' ' + line + u' '), qPrintable(ui->ToolTip(described)));
+        QCOMPARE(Flat(ui->ToolTip(Button())), kTurnRoundCaptions[language] + u' ' + line);
         QCOMPARE(Button()->accessibleDescription(), ForSpeech(line, language)); // as the tooltip says it
     }
 
@@ -356,8 +356,8 @@ private slots:
             QApplication::sendEvent(described, &hover);
             QTRY_VERIFY(ShownTooltip() != nullptr);
             QLabel* tip = ShownTooltip();
-            QCOMPARE(Flat(tip->text()), Flat(described->toolTip()));
-            QVERIFY(tip->text().count(u'\n') > described->toolTip().count(u'\n')); // the verdict is broken
+            QCOMPARE(Flat(tip->text()), Flat(ui->ToolTip(described)));
+            QVERIFY(tip->text().count(u'\n') > ui->ToolTip(described).count(u'\n')); // the verdict is broken
             QVERIFY(Flat(tip->text()).contains(QStringLiteral("Toleranzring achten oder nachmessen"))
                 || Flat(tip->text()).contains(QStringLiteral("tolerance ring, or measure"))
                 || Flat(tip->text()).contains(QStringLiteral("anneau de tolérance, ou mesurer")));
@@ -402,7 +402,7 @@ private slots:
             const QStringList pieces = ShownTooltip()->text().split(u'\n');
             QToolTip::hideText();
             QTRY_VERIFY(ShownTooltip() == nullptr);
-            QVERIFY(pieces.size() > described->toolTip().count(u'\n') + 1); // some line was broken
+            QVERIFY(pieces.size() > ui->ToolTip(described).count(u'\n') + 1); // some line was broken
             for (qsizetype i = 1; i < pieces.size(); ++i) {
                 const QString& before = pieces[i - 1];
                 QVERIFY2(!pieces[i].contains(unitFirst) && !before.endsWith(QStringLiteral("+-")),

@@ -12,9 +12,9 @@ class TForm1StandardValuesTest : public FormTestCase {
 
     // Whether a tooltip starts with these lines: the range and the standard values come first, then the
     // other end.
-    static bool StartsWith(const QWidget* widget, const QString& lines)
+    bool StartsWith(const QWidget* widget, const QString& lines) const
     {
-        return Flat(widget->toolTip()).startsWith(Flat(lines) + u' ');
+        return Flat(ui->ToolTip(widget)).startsWith(Flat(lines) + u' ');
     }
 
     QList<int> Rings() const
@@ -163,7 +163,7 @@ private slots:
         ui->Type(Local(typed));
         for (const QWidget* described :
             {static_cast<QWidget*>(ui->Child<QLabel>("OutValues")), static_cast<QWidget*>(ui->ValueBox())})
-            QVERIFY2(StartsWith(described, Local(tooltip)), qPrintable(described->toolTip()));
+            QVERIFY2(StartsWith(described, Local(tooltip)), qPrintable(ui->ToolTip(described)));
     }
 
     // A number cut short by a decimal mark that is not the regional one: the value box says what it was
@@ -185,19 +185,19 @@ private slots:
         ui->Type(QStringLiteral("4.7k"));
         QLineEdit* box = ui->ValueBox();
         if (TestSeparator() == u'.') {
-            QVERIFY2(!box->toolTip().contains(QStringLiteral("4.7k")), qPrintable(box->toolTip()));
+            QVERIFY2(!ui->ToolTip(box).contains(QStringLiteral("4.7k")), qPrintable(ui->ToolTip(box)));
             QCOMPARE(ui->Resistance()->GetValue(), 4700.0F);
             return;
         }
         QCOMPARE(ui->Resistance()->GetValue(), 4.0F); // read as ever
-        QVERIFY2(Flat(box->toolTip()).startsWith(hint + u' '), qPrintable(box->toolTip()));
+        QVERIFY2(Flat(ui->ToolTip(box)).startsWith(hint + u' '), qPrintable(ui->ToolTip(box)));
         QVERIFY2(box->accessibleDescription().startsWith(ForSpeech(hint, language) + QStringLiteral(". ")),
             qPrintable(box->accessibleDescription()));
         const auto* readout = ui->Child<QLabel>("OutValues");
-        QVERIFY2(!readout->toolTip().contains(QStringLiteral("4.7k")), qPrintable(readout->toolTip()));
+        QVERIFY2(!ui->ToolTip(readout).contains(QStringLiteral("4.7k")), qPrintable(ui->ToolTip(readout)));
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(box->text(), QStringLiteral("4 "));
-        QCOMPARE(box->toolTip(), readout->toolTip());
+        QCOMPARE(ui->ToolTip(box), ui->ToolTip(readout));
         QVERIFY2(
             !box->accessibleDescription().contains(QStringLiteral("4.7k")), qPrintable(box->accessibleDescription()));
     }
@@ -223,21 +223,21 @@ private slots:
         const auto* readout = ui->Child<QLabel>("OutValues");
         QVERIFY2(StartsWith(readout,
                      Local("Toleranzbereich: 0 … 0 Ohm\nRing 1 schwarz: so kennzeichnet kein Hersteller ein Bauteil")),
-            qPrintable(readout->toolTip()));
+            qPrintable(ui->ToolTip(readout)));
         ui->Choose("InpToleranz", 5);
         ui->Type(Local("4,7k"));
         ui->ClickStripe(0); // 5,7 k
         QVERIFY2(StartsWith(readout,
                      Local("Toleranzbereich: 5,415 … 5,985 kOhm\nNächste Normwerte (E24): 5,6 kOhm / 6,2 kOhm")),
-            qPrintable(readout->toolTip()));
+            qPrintable(ui->ToolTip(readout)));
         ui->Choose("InpLanguage", 1);
         QVERIFY2(StartsWith(readout,
                      Local("Tolerance range: 5,415 … 5,985 kOhm\nNearest standard values (E24): 5,6 kOhm / 6,2 kOhm")),
-            qPrintable(readout->toolTip()));
+            qPrintable(ui->ToolTip(readout)));
         ui->Choose("InpAnzRinge", 0); // 5,7 k on two digits
         QVERIFY2(StartsWith(ui->ValueBox(),
                      Local("Tolerance range: 5,415 … 5,985 kOhm\nNearest standard values (E24): 5,6 kOhm / 6,2 kOhm")),
-            qPrintable(ui->ValueBox()->toolTip()));
+            qPrintable(ui->ToolTip(ui->ValueBox())));
     }
 };
 
