@@ -199,11 +199,6 @@ Found FindBody(const cv::Mat& lab)
 
 // ---- the rings ----
 
-struct ProfilePoint {
-    Lab colour;
-    bool lit; // a highlight covers most of the cross-section
-};
-
 // The body's colour along its axis, a point a pixel, each the median of a cross-section over its middle
 // part, highlights left out: the brightest pixels of the section are the lacquer's reflection.
 std::vector<Lab> Profile(const cv::Mat& lab, const BodyLine& body)
@@ -300,7 +295,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     if (options.along) {
         body = Scaled(*options.along, working.scale);
         if (body.width <= 0) {
-            // A line drawn along the body says nothing of its width: a fifth of its length is usual.
+            // A line drawn along the body says nothing of its width: about a third of its length is usual.
             body.width = 0.3 * std::hypot(body.to.x - body.from.x, body.to.y - body.from.y);
         }
     } else {

@@ -124,11 +124,9 @@ QString SpokenDescription(const RingReading& reading, const QStringList& descrip
 QString SpokenRings(const RingReading& reading, int language)
 {
     QStringList colours;
-    for (const std::int32_t band : TResistanceModel::RingBands(reading.ringCount)) {
-        const std::optional<std::string_view> name = TResistanceModel::NameOfColor(static_cast<std::int8_t>(language),
-            TResistanceModel::ColorIndexOfEntry(band, reading.entries[static_cast<std::size_t>(band)]));
-        colours << (name ? QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size())) : QString());
-    }
+    for (const std::int32_t band : TResistanceModel::RingBands(reading.ringCount))
+        colours << ColourName(
+            language, TResistanceModel::ColorIndexOfEntry(band, reading.entries[static_cast<std::size_t>(band)]));
     return WordsFor(language).rings + QStringLiteral(", ") + colours.join(QStringLiteral(", "));
 }
 

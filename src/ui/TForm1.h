@@ -41,6 +41,8 @@ public:
     /// The language the window speaks: 0 German, 1 English, 2 French.
     int Language() const;
     QChar DecimalSeparator() const { return FDecimalSeparator; }
+    /// The band of the ring chosen in the ring list: four rings have no third digit.
+    int SelectedBand() const;
     /// What the ring list calls ring `ring` (0 for ring 1) in the window's language.
     const QString& RingName(std::size_t ring) const { return FRingNames[static_cast<std::size_t>(Language())][ring]; }
     /// While the window writes the resistor's state into its controls.
@@ -79,7 +81,6 @@ private:
 
     // The resistor's notification and the value box.
     void ResistanceChange();
-    int SelectedBand() const;
     void InpValueChange();
     void ApplyTypedValue();
     void InpValueExit();

@@ -27,11 +27,6 @@ namespace {
 TFormSpeaker* gGate = nullptr;
 QAccessible::UpdateHandler gPassedOnTo = nullptr;
 
-QString Utf8(std::optional<std::string_view> text)
-{
-    return text ? QString::fromUtf8(text->data(), static_cast<qsizetype>(text->size())) : QString();
-}
-
 template <class T> T* Child(const TForm1* form, const char* name)
 {
     return form->findChild<T*>(QString::fromLatin1(name));
@@ -142,8 +137,7 @@ void TFormSpeaker::NameControls()
     // The swatches, in the order of the colour indices, by their colours.
     const QList<TMyShape*> swatches = FForm->findChildren<TMyShape*>(Qt::FindDirectChildrenOnly);
     for (qsizetype index = 0; index < swatches.size() && index < TResistanceModel::kColorCount; ++index)
-        SetName(swatches[index],
-            Utf8(TResistanceModel::NameOfColor(static_cast<std::int8_t>(language), static_cast<std::int32_t>(index))));
+        SetName(swatches[index], ColourName(language, static_cast<std::int32_t>(index)));
     FStale = true;
     Describe();
 }
@@ -198,8 +192,8 @@ void TFormSpeaker::DescribeRings()
         TMyShape* stripe = FResistance->Stripe(band);
         const QString spokenName
             = FForm->RingName(ring) + QStringLiteral(", ") + names.spokenBands[static_cast<std::size_t>(band)];
-        const QString colour = Utf8(
-            FResistance->GetColorName(static_cast<std::int8_t>(language), FResistance->GetBandIndex(band), band));
+        const QString colour
+            = ColourName(language, TResistanceModel::ColorIndexOfEntry(band, FResistance->GetBandIndex(band)));
         SetName(stripe->PopupMenu(), spokenName);
         if (const QString name = spokenName + QStringLiteral(", ") + colour; stripe->accessibleName() != name) {
             stripe->setAccessibleName(name);
@@ -256,9 +250,7 @@ void TFormSpeaker::AnnounceEntry(QComboBox* list)
         return;
     if (FStale)
         Describe();
-    int band = -1; // the ring list's: four rings have no third digit
-    if (list == FLists[1])
-        band = list->currentIndex() + (FResistance->GetRingCount() == 4 && list->currentIndex() > 1 ? 1 : 0);
+    const int band = list == FLists[1] ? FForm->SelectedBand() : -1;
     FEntrySaid = QAccessible::queryAccessibleInterface(list)->text(QAccessible::Value);
     if (band >= 0 && band <= 5)
         FAnnouncementLead = FResistance->Stripe(band)->accessibleName();

@@ -200,13 +200,6 @@ QString VerdictText(const EndJudgement& ends, const Texts& texts)
         verdict, ends.verdict == EndVerdict::ThisEndLikelier ? texts.otherLacks[fact] : texts.thisLacks[fact]);
 }
 
-QString ColourName(int language, std::int32_t colourIndex)
-{
-    const std::optional<std::string_view> name
-        = TResistanceModel::NameOfColor(static_cast<std::int8_t>(language), colourIndex);
-    return name ? QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size())) : QString();
-}
-
 // "Ctrl+1", "Ctrl+1 or Ctrl+2" or "Ctrl+1, Ctrl+2 or Ctrl+3": one key for each misreading.
 QString TakeKeys(std::size_t count, const Texts& texts)
 {
@@ -244,6 +237,13 @@ QStringList Wrapped(const QString& line, const QFontMetrics& metrics, int width)
 }
 
 } // namespace
+
+QString ColourName(int language, std::int32_t colourIndex)
+{
+    const std::optional<std::string_view> name
+        = TResistanceModel::NameOfColor(static_cast<std::int8_t>(language), colourIndex);
+    return name ? QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size())) : QString();
+}
 
 QString ForeignMarkHint(const QString& typed, Hundredths read, int language, QChar separator)
 {

@@ -35,6 +35,9 @@ QString ForeignMarkHint(const QString& typed, Hundredths read, int language, QCh
 /// That hint for the text of the value box, or an empty text when its number was not cut short so.
 QString ForeignMarkHintOf(const QString& boxText, int language, QChar separator);
 
+/// The name of a colour index in the window's language, as the colour list writes it.
+QString ColourName(int language, std::int32_t colourIndex);
+
 /// A reading as the readout writes it: "4,7 kOhm +- 1%", with six rings also "  15 ppm"; the number and
 /// its unit, and the sign and the tolerance, joined by no-break spaces.
 QString ReadingText(const RingReading& reading, QChar separator);

@@ -27,7 +27,7 @@ RenderedPart RandomPart(std::mt19937& random, int ringCount)
     const ESeries series = ringCount == 4 ? ESeries::E24 : ESeries::E96;
     const std::span<const std::uint16_t> decade = SeriesDecade(series);
     const auto member = decade[std::uniform_int_distribution<std::size_t>(0, decade.size() - 1)(random)];
-    const int multiplier = std::uniform_int_distribution<int>(ringCount == 4 ? 0 : 0, 4)(random); // x1 to x10k
+    const int multiplier = std::uniform_int_distribution<int>(0, 4)(random); // x1 to x10k
     std::vector<std::int32_t> colours;
     const int digits = ringCount == 4 ? 2 : 3;
     for (int d = digits - 1; d >= 0; --d)

@@ -85,11 +85,10 @@ class PhotoTool(unittest.TestCase):
     def test_six_rings_give_a_coefficient(self):
         photo = self.render("six.png", 11, 1, 0, 0, 2, 1, 1, options=["--crop"])  # 10 kOhm 1 % 100 ppm
         result = run(photo, "--json")
-        self.assertIn(result.returncode, (0, 3), result.stderr)
-        if result.returncode == 0:
-            reading = json.loads(result.stdout)
-            self.assertEqual(len(reading["rings"]), 6)
-            self.assertIsInstance(reading["coefficient_ppm"], int)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        reading = json.loads(result.stdout)
+        self.assertEqual(reading["rings"], ["brown", "black", "black", "red", "brown", "brown"])
+        self.assertEqual((reading["value_ohm"], reading["coefficient_ppm"]), (10000, 100))
 
     def test_usage_errors(self):
         self.assertExit(run(), 2, "usage: zintabel-photo FILE")
@@ -149,9 +148,8 @@ class RealPhotos(unittest.TestCase):
     """The six real photos, on hard backgrounds (a perfboard, a cutting mat, a grid, cloth): how many read
     right is printed; a wrong reading called sure fails."""
 
-    # Of the six: none need read yet (their backgrounds are what the reader does not yet handle); none may
-    # be wrong and called sure.
-    MUST_READ = 0
+    # None may be wrong and called sure. None must read yet: their backgrounds are what the reader does
+    # not handle yet, so the count is printed, not demanded.
     SURE_MISREADS = 0
 
     def test_scored(self):
@@ -169,7 +167,6 @@ class RealPhotos(unittest.TestCase):
             print(f"{name}: {' '.join(reading['rings'])} ({'right' if correct else 'wrong'}, "
                   f"{'sure' if reading['sure'] else 'please check'})")
         print(f"real photos: {right} of {len(REAL_RINGS)} right, {sure_wrong} wrong and sure")
-        self.assertGreaterEqual(right, self.MUST_READ)
         self.assertLessEqual(sure_wrong, self.SURE_MISREADS)
 
 
