@@ -4,6 +4,7 @@
 #include "TApplication.h"
 #include "TForm1.h"
 #include "TFormSpeaker.h"
+#include "TPhotoIntake.h"
 
 int main(int, char** argv)
 {
@@ -13,7 +14,8 @@ int main(int, char** argv)
     TApplication application(argumentCount, argv);
     return application.Run([] {
         auto form = std::make_unique<TForm1>();
-        new TFormSpeaker(form.get()); // the window owns it
+        new TFormSpeaker(form.get()); // the window owns both
+        new TPhotoIntake(form.get());
         return form;
     });
 }

@@ -3,6 +3,8 @@
 
 #include "TResistanceModel.h"
 
+#include <algorithm>
+
 #include <bit>
 #include <cfloat>
 #include <cmath>
@@ -371,6 +373,25 @@ void TResistanceModel::TurnRound()
         return;
     for (const std::int32_t band : RingBands(FRingCount)) {
         FBandIndex[band] = (*entries)[band];
+        ColorStripe(band, FBandColors[band][FBandIndex[band]]);
+    }
+    Recalculate(false);
+    Changed();
+}
+
+void TResistanceModel::SetCode(std::int32_t ringCount, const BandEntries& entries)
+{
+    if (ringCount < 4 || ringCount > 6)
+        return;
+    const std::span<const std::int32_t> bands = RingBands(ringCount);
+    if (!std::ranges::all_of(bands, [&entries](std::int32_t band) { return IsEntryOf(band, entries[band]); }))
+        return;
+    if (ringCount != FRingCount) {
+        FRingCount = ringCount;
+        LayOutStripes(ringCount);
+    }
+    for (const std::int32_t band : bands) {
+        FBandIndex[band] = entries[band];
         ColorStripe(band, FBandColors[band][FBandIndex[band]]);
     }
     Recalculate(false);

@@ -77,6 +77,10 @@ public:
     /// chosen, in one change. Does nothing and notifies nobody when the other end gives no code or the
     /// same one.
     void TurnRound();
+    /// Takes a whole code at once, as read off a part: the ring count and the entries of the bands its
+    /// rings stand for; the bands no ring shows keep theirs. One change, notified once; nothing happens
+    /// when the count is not 4, 5 or 6 or an entry is none of its band.
+    void SetCode(std::int32_t ringCount, const BandEntries& entries);
 
     /// UTF-8 name of a colour index, or nothing for a language or colour out of range.
     static std::optional<std::string_view> NameOfColor(std::int8_t language, std::int32_t colorIndex);

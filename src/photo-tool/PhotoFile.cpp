@@ -21,35 +21,58 @@ bool EndsAsAJpeg(const QString& path)
     return file.read(kTail).contains(QByteArrayLiteral("\xff\xd9"));
 }
 
+LoadedPhoto Refused(PhotoFileProblem problem, const QString& error, QSize size = {})
+{
+    return {{}, error, problem, size};
+}
+
+LoadedPhoto Loaded(const QImage& image)
+{
+    return {image.convertToFormat(QImage::Format_RGB888), {}, PhotoFileProblem::None, {}};
+}
+
 } // namespace
 
 LoadedPhoto LoadPhoto(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.exists())
-        return {{}, QStringLiteral("%1: no such file").arg(path)};
+        return Refused(PhotoFileProblem::Missing, QStringLiteral("%1: no such file").arg(path));
     if (!file.isFile() || !file.isReadable())
-        return {{}, QStringLiteral("%1: not a file that can be read").arg(path)};
+        return Refused(PhotoFileProblem::NotReadable, QStringLiteral("%1: not a file that can be read").arg(path));
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
     if (!reader.canRead() || !size.isValid())
-        return {{}, QStringLiteral("%1: not an image that can be read (JPEG or PNG)").arg(path)};
+        return Refused(
+            PhotoFileProblem::NotAnImage, QStringLiteral("%1: not an image that can be read (JPEG or PNG)").arg(path));
     if (size.width() > kLongestSide || size.height() > kLongestSide
         || static_cast<qint64>(size.width()) * size.height() > kMostPixels)
-        return {{},
+        return Refused(PhotoFileProblem::TooLarge,
             QStringLiteral("%1: the image is %2 x %3 pixels; at most 200 megapixels and 30000 pixels a side "
                            "are read")
                 .arg(path)
                 .arg(size.width())
-                .arg(size.height())};
+                .arg(size.height()),
+            size);
     // Scaled alike both ways, so that the orientation applied afterwards does not matter.
     if (std::max(size.width(), size.height()) > kLongestDecodedSide)
         reader.setScaledSize(size.scaled(kLongestDecodedSide, kLongestDecodedSide, Qt::KeepAspectRatio));
     if (reader.format() == "jpeg" && !EndsAsAJpeg(path))
-        return {{}, QStringLiteral("%1: the JPEG file is cut short").arg(path)};
-    QImage image = reader.read();
+        return Refused(PhotoFileProblem::CutShort, QStringLiteral("%1: the JPEG file is cut short").arg(path));
+    const QImage image = reader.read();
     if (image.isNull())
-        return {{}, QStringLiteral("%1: the image cannot be read (%2)").arg(path, reader.errorString())};
-    return {image.convertToFormat(QImage::Format_RGB888), {}};
+        return Refused(PhotoFileProblem::Undecodable,
+            QStringLiteral("%1: the image cannot be read (%2)").arg(path, reader.errorString()));
+    return Loaded(image);
+}
+
+LoadedPhoto PreparePhoto(const QImage& image)
+{
+    if (image.isNull())
+        return Refused(PhotoFileProblem::NotAnImage, QStringLiteral("the image is empty"));
+    if (std::max(image.width(), image.height()) <= kLongestDecodedSide)
+        return Loaded(image);
+    return Loaded(
+        image.scaled(kLongestDecodedSide, kLongestDecodedSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }

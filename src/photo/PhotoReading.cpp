@@ -102,6 +102,7 @@ cv::Mat ForegroundMask(const cv::Mat& lab, const Lab& background)
 
 struct Found {
     std::optional<BodyLine> body;
+    PhotoProblem problem;
     std::string reason;
 };
 
@@ -129,7 +130,8 @@ Found FindBody(const cv::Mat& lab)
     cv::Point centre;
     cv::minMaxLoc(distance, nullptr, &radius, nullptr, &centre);
     if (radius < 3)
-        return {std::nullopt, "no resistor was found: nothing in the photo stands out from the background"};
+        return {std::nullopt, PhotoProblem::NothingStandsOut,
+            "no resistor was found: nothing in the photo stands out from the background"};
 
     // The thick core of the part that holds the thickest point: the body without its leads. Its ends may
     // bulge a little thicker than its middle.
@@ -187,14 +189,16 @@ Found FindBody(const cv::Mat& lab)
         const bool onThisBody
             = std::abs(offset.dot(across)) < width && along > ends[0] - width && along < ends[1] + width;
         if (thickest > 0.7 * radius && !onThisBody)
-            return {std::nullopt, "more than one resistor was found: the photo must show one"};
+            return {
+                std::nullopt, PhotoProblem::MoreThanOne, "more than one resistor was found: the photo must show one"};
     }
 
     const double length = ends[1] - ends[0];
     if (length < 1.8 * width)
-        return {std::nullopt, "no resistor was found: nothing long and round stands out from the background"};
+        return {std::nullopt, PhotoProblem::NoBodyShape,
+            "no resistor was found: nothing long and round stands out from the background"};
     const cv::Point2d from = middle + ends[0] * axis, to = middle + ends[1] * axis;
-    return {BodyLine{{from.x, from.y}, {to.x, to.y}, width}, {}};
+    return {BodyLine{{from.x, from.y}, {to.x, to.y}, width}, PhotoProblem::None, {}};
 }
 
 // ---- the rings ----
@@ -287,6 +291,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
 {
     PhotoReading reading;
     if (photo.width < 8 || photo.height < 8) {
+        reading.problem = PhotoProblem::TooSmall;
         reading.reason = "no resistor was found: the image is too small";
         return reading;
     }
@@ -301,6 +306,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     } else {
         const Found found = FindBody(working.lab);
         if (!found.body) {
+            reading.problem = found.problem;
             reading.reason = found.reason;
             return reading;
         }
@@ -311,6 +317,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     reading.bands = FindBands(Profile(working.lab, body), *reading.body, bodyColour);
     if (reading.bands.size() < 4 || reading.bands.size() > 6) {
         reading.status = PhotoStatus::NotAPart;
+        reading.problem = PhotoProblem::RingCount;
         reading.reason = "the body shows " + std::to_string(reading.bands.size())
             + " rings: a part the tool can show has 4, 5 or 6";
         return reading;
@@ -318,6 +325,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     reading.readings = DecodeRings(reading.bands);
     if (reading.readings.empty()) {
         reading.status = PhotoStatus::NotAPart;
+        reading.problem = PhotoProblem::NoCode;
         reading.reason = "the rings give no colour code";
         return reading;
     }

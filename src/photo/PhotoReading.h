@@ -70,9 +70,21 @@ enum class PhotoStatus {
     NotAPart, ///< a body, but no code the tool can show (three rings, a single ring)
 };
 
+/// Why nothing was read, so that a window can say it in its own language.
+enum class PhotoProblem {
+    None,
+    TooSmall, ///< the image is too small to hold a resistor
+    NothingStandsOut, ///< nothing in it stands out from the background
+    MoreThanOne, ///< more than one resistor
+    NoBodyShape, ///< what stands out is not long and round
+    RingCount, ///< a body with fewer than 4 or more than 6 rings
+    NoCode, ///< rings that give no colour code
+};
+
 /// What the reader made of a photo: where the body is, the rings on it and the likeliest readings.
 struct PhotoReading {
     PhotoStatus status = PhotoStatus::NoResistor;
+    PhotoProblem problem = PhotoProblem::None;
     std::string reason; ///< in plain English, when nothing was read
     std::optional<BodyLine> body;
     std::vector<BandSighting> bands; ///< along the body from `from` to `to`

@@ -79,23 +79,15 @@ void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std
 
     std::vector<std::size_t> pick(rings.size(), 0);
     while (true) {
-        TResistanceModel::BandEntries entries{0, 0, 0, 0, 0, 0};
         std::vector<std::int32_t> colours;
         double score = gap;
         for (std::size_t ring = 0; ring < rings.size(); ++ring) {
             const std::int32_t colour = choices[ring][pick[ring]];
             colours.push_back(colour);
-            entries[static_cast<std::size_t>(bands[ring])] = TResistanceModel::EntryOfColorIndex(bands[ring], colour);
             score += std::log(std::max(rings[ring]->likelihoods[static_cast<std::size_t>(colour)], kFloor));
         }
-        if (!HasBlackFirstDigit(entries)) {
-            const RingReading reading = ReadingOf(entries, ringCount);
-            std::optional<std::int32_t> coefficient;
-            if (ringCount == 6)
-                coefficient = reading.tempCoeff;
-            out.push_back({{colours, entries, ringCount, reading.value, reading.tolerance, coefficient, 0, fromTo},
-                score + PriorOf(reading)});
-        }
+        if (std::optional<PhotoCandidate> candidate = CandidateOf(colours, fromTo))
+            out.push_back({*candidate, score + PriorOf(ReadingOf(candidate->entries, ringCount))});
         std::size_t ring = 0;
         while (ring < pick.size() && ++pick[ring] == choices[ring].size())
             pick[ring++] = 0;
@@ -139,4 +131,31 @@ std::vector<PhotoCandidate> DecodeRings(const std::vector<BandSighting>& bands)
         likeliest.push_back(candidate);
     }
     return likeliest;
+}
+
+std::optional<PhotoCandidate> CandidateOf(const std::vector<std::int32_t>& colours, bool fromTo)
+{
+    const auto ringCount = static_cast<std::int32_t>(colours.size());
+    if (ringCount < 4 || ringCount > 6)
+        return std::nullopt;
+    const std::span<const std::int32_t> bands = TResistanceModel::RingBands(ringCount);
+    TResistanceModel::BandEntries entries{0, 0, 0, 0, 0, 0};
+    for (std::size_t ring = 0; ring < colours.size(); ++ring) {
+        const std::int32_t entry = TResistanceModel::EntryOfColorIndex(bands[ring], colours[ring]);
+        if (entry < 0)
+            return std::nullopt;
+        entries[static_cast<std::size_t>(bands[ring])] = entry;
+    }
+    if (HasBlackFirstDigit(entries))
+        return std::nullopt;
+    const RingReading reading = ReadingOf(entries, ringCount);
+    std::optional<std::int32_t> coefficient;
+    if (ringCount == 6)
+        coefficient = reading.tempCoeff;
+    return PhotoCandidate{colours, entries, ringCount, reading.value, reading.tolerance, coefficient, 0, fromTo};
+}
+
+std::optional<PhotoCandidate> TurnedRound(const PhotoCandidate& candidate)
+{
+    return CandidateOf({candidate.colours.rbegin(), candidate.colours.rend()}, !candidate.fromTo);
 }

@@ -11,3 +11,10 @@
 /// only where they can stand; ring 1 not black; and the wider gap before the tolerance ring. Either end
 /// may be ring 1. Nothing for another number of rings.
 std::vector<PhotoCandidate> DecodeRings(const std::vector<BandSighting>& bands);
+
+/// The code that colours make read ring 1 first, with no confidence yet; nothing when they are no code
+/// (a colour its band does not offer, a black ring 1, fewer than 4 or more than 6 rings).
+std::optional<PhotoCandidate> CandidateOf(const std::vector<std::int32_t>& colours, bool fromTo);
+
+/// The same rings read from the other end, or nothing when that gives no code.
+std::optional<PhotoCandidate> TurnedRound(const PhotoCandidate& candidate);

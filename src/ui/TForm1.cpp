@@ -322,13 +322,32 @@ void TForm1::TakeMisreading(std::size_t index)
     FResistance->SetBandIndex(misreadings[index].band, misreadings[index].entry);
 }
 
+// The lists show the new ring count before the change, so that its refresh finds the rings it names.
+void TForm1::TakeCode(std::int32_t ringCount, const TResistanceModel::BandEntries& entries)
+{
+    if (ringCount < 4 || ringCount > 6)
+        return;
+    if (ringCount != FResistance->GetRingCount()) {
+        InpAnzRinge->setCurrentIndex(ringCount - 4);
+        ShowRingCount();
+    }
+    const QScopedValueRollback origin(FOrigin, Origin::Photo);
+    FResistance->SetCode(ringCount, entries);
+}
+
 // ---- lists ----
 
 // The refresh inside the ring count change runs while the ring list still holds its old entries.
 void TForm1::InpAnzRingeChange()
 {
+    FResistance->SetRingCount(InpAnzRinge->currentIndex() + 4);
+    ShowRingCount();
+}
+
+// The lists that follow the ring count list: the coefficient list and the rings.
+void TForm1::ShowRingCount()
+{
     const int countEntry = InpAnzRinge->currentIndex();
-    FResistance->SetRingCount(countEntry + 4);
     InpTempKoeff->setVisible(countEntry >= 2);
     InpRing->clear();
     for (int ring = 0; ring < countEntry + 4; ++ring)

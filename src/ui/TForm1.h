@@ -34,6 +34,7 @@ public:
         ValueStep, ///< Up or Down in the value box
         Suggestion, ///< Ctrl+1 to Ctrl+3 took a likely misreading
         TurnRound, ///< Ctrl+R or the turn-round button
+        Photo, ///< a reading of a photo was taken
         Other, ///< a list, a ring, the palette
     };
 
@@ -50,6 +51,8 @@ public:
     /// Brings the tooltips of the readout, the value box and the turn-round button up to date. The window
     /// does so itself before one of them shows.
     void DescribeValue();
+    /// Takes a code read off a part, its ring count and the entries of its rings, as one change.
+    void TakeCode(std::int32_t ringCount, const TResistanceModel::BandEntries& entries);
 
 signals:
     /// The resistor changed and the window shows it.
@@ -93,6 +96,7 @@ private:
 
     // The lists.
     void InpAnzRingeChange();
+    void ShowRingCount();
     void InpToleranzChange();
     void InpTempKoeffChange();
     void InpLanguageChange();

@@ -230,6 +230,7 @@ void TFormSpeaker::Refreshed(TForm1::Origin origin)
         return;
     case TForm1::Origin::ValueStep:
     case TForm1::Origin::Suggestion:
+    case TForm1::Origin::Photo:
         FValueSide = true;
         break;
     case TForm1::Origin::TurnRound:

@@ -244,6 +244,42 @@ TEST(TurnRound, ChangesNothingWhenTheOtherEndIsNoCodeOrTheSame)
     }
 }
 
+// ---- a whole code at once ----
+
+TEST(SetCode, TakesRingCountAndEveryRingAsOneChange)
+{
+    struct Case {
+        std::initializer_list<Colour> from, to;
+        float value, tolerance;
+    };
+    for (const Case& c : {Case{{Brown, Black, Red, Gold}, {Yellow, Violet, Black, Brown, Red, Red}, 4700.0F, 2.0F},
+             Case{{Brown, Red, Violet, Brown, Red, Yellow}, {Red, Red, Brown, Gold}, 220.0F, 5.0F},
+             Case{{Brown, Black, Black, Red, Brown}, {Green, Blue, Black, Silver, Brown}, 5.6F, 1.0F}}) {
+        Rings resistor(c.from);
+        const Rings wanted(c.to);
+        resistor.SetCode(wanted.GetRingCount(), wanted.GetBandIndices());
+        EXPECT_EQ(resistor.Colours(), std::vector<Colour>(c.to));
+        EXPECT_EQ(resistor.GetRingCount(), wanted.GetRingCount());
+        EXPECT_FLOAT_EQ(resistor.GetValue(), c.value);
+        EXPECT_EQ(resistor.GetTolerance(), c.tolerance);
+        EXPECT_EQ(resistor.notifications, 1);
+    }
+}
+
+TEST(SetCode, ChangesNothingForACountOrEntryThatIsNoCode)
+{
+    Rings resistor{Brown, Black, Red, Gold};
+    const TResistanceModel::BandEntries start = resistor.GetBandIndices();
+    TResistanceModel::BandEntries noEntry = start;
+    noEntry[3] = 99;
+    resistor.SetCode(4, noEntry);
+    resistor.SetCode(3, start);
+    resistor.SetCode(7, start);
+    EXPECT_EQ(resistor.GetBandIndices(), start);
+    EXPECT_EQ(resistor.GetRingCount(), 4);
+    EXPECT_EQ(resistor.notifications, 0);
+}
+
 // ---- the standard-value step from a typed value ----
 
 TEST(HundredthsOf, RoundsAsTheResistorDoesAndStaysInRange)

@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "PhotoFile.h"
+#include "PhotoReading.h"
+
+#include <QString>
+
+/// What the photo window says, in one language: German, English or French, as in the main window.
+struct PhotoTexts {
+    QString title;
+    QString photoName;
+    QString photoHelp;
+    QString ringsName;
+    QString ringColumn, colourColumn, measuredColumn, tableColumn;
+    QString readingsName;
+    QString reading; ///< the list's first entry, before the reading
+    QString alternative; ///< "Alternative %1"
+    QString sure, pleaseCheck;
+    QString open, turnRound, apply, close;
+    QString busy; ///< while a photo is read
+    QString lineHint; ///< how to correct a body found wrongly
+    QString lineEnd; ///< "End %1 at %2, %3"
+    QString noOtherEnd; ///< Ctrl+R found no code from the other end
+    QString openTitle, openFilter;
+    QString applied; ///< after Return: the main window took the reading
+};
+
+const PhotoTexts& PhotoTextsIn(int language);
+
+/// Why a photo could not be had, in `language`.
+QString FileProblemText(const LoadedPhoto& photo, int language);
+/// Why nothing was read in a photo, in `language`.
+QString ReadingProblemText(const PhotoReading& reading, int language);

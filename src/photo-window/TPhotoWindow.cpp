@@ -1,0 +1,462 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "TPhotoWindow.h"
+
+#include "PhotoCanvas.h"
+#include "PhotoTexts.h"
+#include "ReadingDirection.h"
+#include "RingDecoder.h"
+#include "SpokenText.h"
+#include "TAnnouncer.h"
+#include "TForm1.h"
+#include "TResistance.h"
+#include "ValueDescription.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// How many readings the list offers besides the likeliest.
+constexpr int kMostAlternatives = 3;
+
+QPixmap Swatch(QColor colour)
+{
+    QPixmap swatch(36, 16);
+    swatch.fill(colour);
+    QPainter painter(&swatch);
+    painter.setPen(Qt::black);
+    painter.drawRect(swatch.rect().adjusted(0, 0, -1, -1));
+    return swatch;
+}
+
+QColor TableColour(TResistanceModel::Color color)
+{
+    return {
+        static_cast<int>(color & 0xff), static_cast<int>((color >> 8) & 0xff), static_cast<int>((color >> 16) & 0xff)};
+}
+
+} // namespace
+
+TPhotoWindow::TPhotoWindow(TForm1* form)
+    : QWidget(form, Qt::Window)
+    , FForm(form)
+    , FWorker(new PhotoWorker)
+{
+    setObjectName(QStringLiteral("PhotoWindow"));
+    CreateControls();
+    BindKeys();
+    qRegisterMetaType<PhotoResult>();
+    FWorker->moveToThread(&FThread);
+    connect(&FThread, &QThread::finished, FWorker, &QObject::deleteLater);
+    connect(FWorker, &PhotoWorker::Done, this, &TPhotoWindow::Finished);
+    FThread.start();
+    connect(form, &TForm1::LanguageSwitched, this, &TPhotoWindow::Retranslate);
+    Retranslate();
+}
+
+// A photo still being read is read to the end, which takes well under a second.
+TPhotoWindow::~TPhotoWindow()
+{
+    FThread.quit();
+    FThread.wait();
+}
+
+void TPhotoWindow::CreateControls()
+{
+    FCanvas = new PhotoCanvas(this);
+    FCanvas->setObjectName(QStringLiteral("Photo"));
+    FMessage = new QLabel(this);
+    FMessage->setObjectName(QStringLiteral("Message"));
+    FMessage->setWordWrap(true);
+    FRingsLabel = new QLabel(this);
+    FRings = new QTreeWidget(this);
+    FRings->setObjectName(QStringLiteral("Rings"));
+    FRings->setColumnCount(4);
+    FRings->setRootIsDecorated(false);
+    FRings->setSelectionMode(QAbstractItemView::NoSelection);
+    FRings->setIconSize(QSize(36, 16));
+    FRings->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    FRings->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    FRingsLabel->setBuddy(FRings);
+    FReading = new QLabel(this);
+    FReading->setObjectName(QStringLiteral("Reading"));
+    FReading->setWordWrap(true);
+    QFont bold = FReading->font();
+    bold.setBold(true);
+    FReading->setFont(bold);
+    FChoicesLabel = new QLabel(this);
+    FChoices = new QListWidget(this);
+    FChoices->setObjectName(QStringLiteral("Readings"));
+    FChoices->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    FChoicesLabel->setBuddy(FChoices);
+    FOpen = new QPushButton(this);
+    FTurn = new QPushButton(this);
+    FApply = new QPushButton(this);
+    FClose = new QPushButton(this);
+    FApply->setDefault(true);
+    FAnnouncer = new TAnnouncer(this);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(FOpen);
+    buttons->addStretch();
+    buttons->addWidget(FTurn);
+    buttons->addWidget(FApply);
+    buttons->addWidget(FClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(FCanvas, 1);
+    layout->addWidget(FMessage);
+    layout->addWidget(FRingsLabel);
+    layout->addWidget(FRings);
+    layout->addWidget(FReading);
+    layout->addWidget(FChoicesLabel);
+    layout->addWidget(FChoices);
+    layout->addLayout(buttons);
+    QWidget* const order[] = {FChoices, FRings, FCanvas, FOpen, FTurn, FApply, FClose};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(FChoices, &QListWidget::currentRowChanged, this, [this](int) { ShowChosen(); });
+    connect(FCanvas, &PhotoCanvas::LineDrawn, this, [this](const BodyLine& line) {
+        PhotoJob job;
+        job.image = FPhoto;
+        job.along = line;
+        Start(job);
+    });
+    connect(FCanvas, &PhotoCanvas::LineEndMoved, this, [this](int end, PhotoPoint at) {
+        FAnnouncer->Announce(PhotoTextsIn(FForm->Language()).lineEnd.arg(end + 1).arg(qRound(at.x)).arg(qRound(at.y)));
+    });
+    connect(FOpen, &QPushButton::clicked, this, [this] { AskForFile(this); });
+    connect(FTurn, &QPushButton::clicked, this, &TPhotoWindow::TurnRound);
+    connect(FApply, &QPushButton::clicked, this, &TPhotoWindow::Apply);
+    connect(FClose, &QPushButton::clicked, this, &QWidget::close);
+}
+
+// Return takes the reading wherever the focus is, but on a button, which it presses.
+void TPhotoWindow::BindKeys()
+{
+    auto bind = [this](const QKeySequence& keys, auto action) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setAutoRepeat(false);
+        connect(shortcut, &QShortcut::activated, this, action);
+    };
+    auto applyOrPress = [this] {
+        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button != FApply)
+            button->click();
+        else
+            Apply();
+    };
+    bind(QKeySequence(Qt::Key_Return), applyOrPress);
+    bind(QKeySequence(Qt::Key_Enter), applyOrPress);
+    bind(QKeySequence(Qt::Key_Escape), [this] { close(); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { TurnRound(); });
+    bind(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { AskForFile(this); });
+    for (int alternative = 1; alternative <= kMostAlternatives; ++alternative)
+        bind(QKeySequence(Qt::Key_0 + alternative), [this, alternative] { Choose(alternative); });
+}
+
+// Up and Down choose among the readings wherever the focus is that does not use them itself.
+void TPhotoWindow::keyPressEvent(QKeyEvent* event)
+{
+    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && FChoices->count() > 0) {
+        Choose(std::clamp(ChosenRow() + (event->key() == Qt::Key_Up ? -1 : 1), 0, FChoices->count() - 1));
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TPhotoWindow::OpenFile(const QString& path)
+{
+    PhotoJob job;
+    job.path = path;
+    Start(job);
+}
+
+void TPhotoWindow::OpenImage(const QImage& image)
+{
+    PhotoJob job;
+    job.image = image;
+    Start(job);
+}
+
+// A new photo clears what the window showed; a new line keeps the photo and the line.
+void TPhotoWindow::Start(PhotoJob job)
+{
+    job.number = ++FJob;
+    FBusy = true;
+    if (!job.along) {
+        FPhoto = QImage();
+        FCanvas->SetPhoto({});
+    }
+    FCandidates.clear();
+    FChoices->clear();
+    FRings->clear();
+    FReading->clear();
+    FFailedFile = {};
+    FMessage->setText(PhotoTextsIn(FForm->Language()).busy);
+    FApply->setEnabled(false);
+    FTurn->setEnabled(false);
+    if (!isVisible()) {
+        PlaceBesideForm();
+        show();
+    }
+    raise();
+    activateWindow();
+    QMetaObject::invokeMethod(
+        FWorker, [worker = FWorker, job] { worker->Read(job); }, Qt::QueuedConnection);
+}
+
+void TPhotoWindow::Finished(const PhotoResult& result)
+{
+    if (result.number != FJob)
+        return; // a later photo or line has taken its place
+    FBusy = false;
+    FResult = result.reading;
+    const int language = FForm->Language();
+    if (result.photo.problem != PhotoFileProblem::None) {
+        FResult = {};
+        FFailedFile = {{}, result.photo.error, result.photo.problem, result.photo.size};
+        FMessage->setText(FileProblemText(result.photo, language));
+        FAnnouncer->Announce(FMessage->text());
+    } else {
+        if (FPhoto.isNull()) {
+            FPhoto = result.photo.image;
+            FCanvas->SetPhoto(FPhoto);
+        }
+        if (FResult.status == PhotoStatus::Read) {
+            FCandidates = FResult.readings;
+            if (FCandidates.size() > kMostAlternatives + 1)
+                FCandidates.resize(kMostAlternatives + 1);
+            FMessage->setText(PhotoTextsIn(language).lineHint);
+            ShowCandidates();
+            const PhotoCandidate& best = FCandidates.front();
+            const RingReading reading = ReadingOf(best.entries, best.ringCount);
+            FAnnouncer->Announce(SpokenReading(reading, language, FForm->DecimalSeparator()) + QStringLiteral(", ")
+                + Sureness(0) + QStringLiteral(". ") + SpokenRings(reading, language));
+        } else {
+            FCanvas->SetReading(FResult.body, {});
+            ShowProblem(ReadingProblemText(FResult, language));
+        }
+    }
+    emit PhotoShown();
+}
+
+void TPhotoWindow::ShowProblem(const QString& text)
+{
+    FMessage->setText(text + QStringLiteral("\n") + PhotoTextsIn(FForm->Language()).lineHint);
+    FAnnouncer->Announce(text);
+}
+
+void TPhotoWindow::ShowCandidates()
+{
+    const int chosen = std::max(0, ChosenRow());
+    const QSignalBlocker quiet(FChoices);
+    FChoices->clear();
+    const PhotoTexts& texts = PhotoTextsIn(FForm->Language());
+    for (std::size_t row = 0; row < FCandidates.size(); ++row) {
+        const QString lead = row == 0 ? texts.reading : texts.alternative.arg(row);
+        FChoices->addItem(lead + QStringLiteral(": ") + CandidateText(FCandidates[row]));
+    }
+    FChoices->setCurrentRow(std::min(chosen, FChoices->count() - 1));
+    FApply->setEnabled(!FCandidates.empty());
+    FTurn->setEnabled(!FCandidates.empty());
+    ShowChosen();
+}
+
+void TPhotoWindow::ShowChosen()
+{
+    const int row = ChosenRow();
+    if (row < 0 || row >= static_cast<int>(FCandidates.size()))
+        return;
+    const PhotoCandidate& candidate = FCandidates[static_cast<std::size_t>(row)];
+    const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
+    FReading->setText(ReadingText(reading, FForm->DecimalSeparator()) + QStringLiteral(" – ") + Sureness(row));
+    ShowRings(candidate);
+}
+
+// Ring 1 is at the end the reading starts from; the bands lie in the photo from the body's one end.
+void TPhotoWindow::ShowRings(const PhotoCandidate& candidate)
+{
+    const int language = FForm->Language();
+    FRings->clear();
+    std::vector<PhotoCanvas::RingMark> marks;
+    const std::size_t count = candidate.colours.size();
+    for (std::size_t ring = 0; ring < count; ++ring) {
+        const std::size_t band = candidate.fromTo ? count - 1 - ring : ring;
+        const std::int32_t colour = candidate.colours[ring];
+        auto* item = new QTreeWidgetItem(FRings);
+        item->setText(0, QString::number(ring + 1));
+        item->setText(1, ColourName(language, colour));
+        if (band < FResult.bands.size()) {
+            const BandSighting& sighting = FResult.bands[band];
+            const QColor measured(sighting.measured[0], sighting.measured[1], sighting.measured[2]);
+            item->setIcon(2, Swatch(measured));
+            item->setData(2, Qt::AccessibleTextRole, measured.name());
+            marks.push_back({sighting.centre, static_cast<int>(ring + 1)});
+        }
+        const QColor table = TableColour(FForm->Resistance()->FColors[static_cast<std::size_t>(colour)]);
+        item->setIcon(3, Swatch(table));
+        item->setData(3, Qt::AccessibleTextRole, table.name());
+    }
+    FCanvas->SetReading(FResult.body, marks);
+    FRings->setFixedHeight(FRings->header()->sizeHint().height() + 6 * FRings->sizeHintForRow(0) + 4);
+}
+
+int TPhotoWindow::ChosenRow() const
+{
+    return FChoices->currentRow();
+}
+
+void TPhotoWindow::Choose(int row)
+{
+    if (row < 0 || row >= FChoices->count())
+        return;
+    FChoices->setCurrentRow(row);
+    const PhotoCandidate& candidate = FCandidates[static_cast<std::size_t>(row)];
+    const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
+    const int language = FForm->Language();
+    FAnnouncer->Announce(FChoices->item(row)->text().section(u':', 0, 0) + QStringLiteral(", ")
+        + SpokenReading(reading, language, FForm->DecimalSeparator()) + QStringLiteral(", ") + Sureness(row)
+        + QStringLiteral(". ") + SpokenRings(reading, language));
+}
+
+// The main window takes the reading as one change and says so itself.
+void TPhotoWindow::Apply()
+{
+    const int row = ChosenRow();
+    if (FBusy || row < 0 || row >= static_cast<int>(FCandidates.size()))
+        return;
+    const PhotoCandidate candidate = FCandidates[static_cast<std::size_t>(row)];
+    close();
+    FForm->activateWindow();
+    FForm->TakeCode(candidate.ringCount, candidate.entries);
+}
+
+// The same rings read from the other end. A reading the list already holds is chosen there; otherwise
+// the turned one takes the chosen one's place, as one the reader did not find likely.
+void TPhotoWindow::TurnRound()
+{
+    const int row = ChosenRow();
+    if (FBusy || row < 0 || row >= static_cast<int>(FCandidates.size()))
+        return;
+    const std::optional<PhotoCandidate> turned = TurnedRound(FCandidates[static_cast<std::size_t>(row)]);
+    if (!turned) {
+        FAnnouncer->Announce(PhotoTextsIn(FForm->Language()).noOtherEnd);
+        FMessage->setText(PhotoTextsIn(FForm->Language()).noOtherEnd);
+        return;
+    }
+    const auto same = std::find_if(FCandidates.begin(), FCandidates.end(),
+        [&turned](const PhotoCandidate& candidate) { return candidate.colours == turned->colours; });
+    if (same != FCandidates.end()) {
+        Choose(static_cast<int>(same - FCandidates.begin()));
+        return;
+    }
+    FCandidates[static_cast<std::size_t>(row)] = *turned;
+    ShowCandidates();
+    Choose(row);
+}
+
+void TPhotoWindow::AskForFile(QWidget* over)
+{
+    const PhotoTexts& texts = PhotoTextsIn(FForm->Language());
+    auto* dialog = new QFileDialog(isVisible() ? this : over, texts.openTitle, QString(), texts.openFilter);
+    dialog->setObjectName(QStringLiteral("OpenPhoto"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    connect(dialog, &QFileDialog::fileSelected, this, &TPhotoWindow::OpenFile);
+    dialog->open();
+}
+
+QString TPhotoWindow::CandidateText(const PhotoCandidate& candidate) const
+{
+    const int language = FForm->Language();
+    QStringList colours;
+    for (const std::int32_t colour : candidate.colours)
+        colours << ColourName(language, colour);
+    const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
+    return ReadingText(reading, FForm->DecimalSeparator()) + QStringLiteral(" – ") + colours.join(u' ')
+        + QStringLiteral(" (%1\u00a0%)").arg(static_cast<int>(std::floor(100 * candidate.confidence)));
+}
+
+// Only the reader's own likeliest reading can be sure.
+QString TPhotoWindow::Sureness(int row) const
+{
+    const PhotoTexts& texts = PhotoTextsIn(FForm->Language());
+    const bool sure = row == 0 && FResult.sure && !FCandidates.empty() && !FResult.readings.empty()
+        && FCandidates.front().colours == FResult.readings.front().colours;
+    return sure ? texts.sure : texts.pleaseCheck;
+}
+
+QString TPhotoWindow::Message() const
+{
+    return FMessage->text();
+}
+
+QString TPhotoWindow::ReadingLine() const
+{
+    return FReading->text();
+}
+
+void TPhotoWindow::Retranslate()
+{
+    const int language = FForm->Language();
+    const PhotoTexts& texts = PhotoTextsIn(language);
+    setWindowTitle(texts.title);
+    FCanvas->setAccessibleName(texts.photoName);
+    FCanvas->setAccessibleDescription(texts.photoHelp);
+    FCanvas->setToolTip(texts.photoHelp);
+    FRingsLabel->setText(texts.ringsName);
+    FRings->setAccessibleName(texts.ringsName);
+    FRings->setHeaderLabels({texts.ringColumn, texts.colourColumn, texts.measuredColumn, texts.tableColumn});
+    FChoicesLabel->setText(texts.readingsName);
+    FChoices->setAccessibleName(texts.readingsName);
+    FOpen->setText(texts.open);
+    FTurn->setText(texts.turnRound);
+    FApply->setText(texts.apply);
+    FClose->setText(texts.close);
+    if (FBusy)
+        FMessage->setText(texts.busy);
+    else if (!FCandidates.empty()) {
+        FMessage->setText(texts.lineHint);
+        ShowCandidates();
+    } else if (FResult.problem != PhotoProblem::None)
+        FMessage->setText(ReadingProblemText(FResult, language) + QStringLiteral("\n") + texts.lineHint);
+    else if (FFailedFile.problem != PhotoFileProblem::None)
+        FMessage->setText(FileProblemText(FFailedFile, language));
+}
+
+// Beside the main window, on the side with room, and no larger than the screen allows.
+void TPhotoWindow::PlaceBesideForm()
+{
+    if (FPlaced)
+        return;
+    FPlaced = true;
+    const QRect form = FForm->frameGeometry();
+    const QScreen* screen = FForm->screen();
+    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QSize wanted = sizeHint().expandedTo(QSize(520, 600));
+    const QSize fitted(
+        std::min(wanted.width(), room.width() * 9 / 10), std::min(wanted.height(), room.height() * 9 / 10));
+    resize(fitted.expandedTo(minimumSizeHint()).boundedTo(room.size()));
+    int x = form.right() + 8;
+    if (x + width() > room.right())
+        x = form.left() - width() - 8;
+    if (x < room.left())
+        x = room.right() - width();
+    const int y = std::clamp(form.top(), room.top(), std::max(room.top(), room.bottom() - height()));
+    move(x, y);
+}

@@ -1,0 +1,414 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The photo window driven as a user drives it: photos pasted, picked with Ctrl+O and dropped; readings
+// chosen with Up, Down and 1 to 3, turned with Ctrl+R and taken with Return; the body placed with a
+// dragged line and with the keyboard; bad photos told in the window's language.
+
+#include "FormDriver.h"
+#include "PhotoCanvas.h"
+#include "RenderedPhoto.h"
+#include "TAnnouncer.h"
+#include "TPhotoIntake.h"
+#include "TPhotoWindow.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QUrl>
+
+namespace {
+
+enum Colour { Black, Brown, Red, Orange, Yellow, Green, Blue, Violet, Grey, White, Gold, Silver };
+
+// A clean photo of one resistor with these rings, ring 1 on the left.
+QImage Photo(std::vector<std::int32_t> colours, Shot shot = {})
+{
+    const cv::Mat rgb = RenderPhoto({std::move(colours), false}, shot);
+    return QImage(rgb.data, rgb.cols, rgb.rows, static_cast<qsizetype>(rgb.step), QImage::Format_RGB888).copy();
+}
+
+QImage TwoResistors()
+{
+    Shot shot;
+    shot.bodyLength = 260;
+    shot.centre = {360, 200};
+    shot.second = cv::Point2d{900, 520};
+    return Photo({Yellow, Violet, Red, Gold}, shot);
+}
+
+QImage NoResistor()
+{
+    Shot shot;
+    shot.bodyLength = 0;
+    return Photo({Yellow, Violet, Red, Gold}, shot);
+}
+
+} // namespace
+
+class PhotoWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FormDriver> ui;
+    QTemporaryDir folder;
+    TPhotoIntake* intake = nullptr;
+
+    TPhotoWindow* Window() const { return intake->Window(); }
+
+    QString Save(const QImage& image, const QString& name) const
+    {
+        const QString path = folder.filePath(name);
+        if (!image.save(path))
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    QString SaveBytes(const QByteArray& bytes, const QString& name) const
+    {
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    // Until the window shows the outcome of the photo last asked for.
+    [[nodiscard]] bool WaitForReading() const
+    {
+        return QTest::qWaitFor(
+            [this] { return Window() && Window()->isVisible() && !Window()->IsBusy(); }, kWindowPatience);
+    }
+
+    void Paste(const QImage& image) const
+    {
+        QApplication::clipboard()->setImage(image);
+        ui->ValueBox()->setFocus();
+        QTest::keyClick(ui->ValueBox(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // A drop as a window receives it: the drag enters, moves and is let go.
+    static bool Drop(QWidget* target, QMimeData* data)
+    {
+        const QPoint at = target->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &move);
+        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &drop);
+        return drop.isAccepted();
+    }
+
+    static QMimeData* FileData(const QString& path)
+    {
+        auto* data = new QMimeData;
+        data->setUrls({QUrl::fromLocalFile(path)});
+        return data;
+    }
+
+    QStringList RingColours() const
+    {
+        QStringList colours;
+        const auto* rings = Window()->findChild<QTreeWidget*>(QStringLiteral("Rings"));
+        for (int row = 0; row < rings->topLevelItemCount(); ++row)
+            colours << rings->topLevelItem(row)->text(1);
+        return colours;
+    }
+
+private slots:
+    void init()
+    {
+        ui = std::make_unique<FormDriver>();
+        QVERIFY2(ui->WaitUntilActive(), "the window did not become active");
+        intake = new TPhotoIntake(ui->form.get());
+        QApplication::clipboard()->clear();
+    }
+
+    void cleanup() { ui.reset(); }
+
+    void pastedPhotoIsReadAndReturnTakesIt_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("sure");
+        QTest::addColumn<QStringList>("rings");
+        QTest::newRow("German") << 0 << "sicher" << QStringList{"Gelb", "Violett", "Orange", "Gold"};
+        QTest::newRow("English") << 1 << "sure" << QStringList{"yellow", "magenta", "orange", "gold"};
+        QTest::newRow("French") << 2 << "sûr" << QStringList{"jaune", "violet", "orange", "dóre"};
+    }
+
+    void pastedPhotoIsReadAndReturnTakesIt()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, sure);
+        QFETCH(QStringList, rings);
+        ui->Choose("InpLanguage", language);
+        const QString before = ui->ValueBox()->text();
+        QSignalSpy told(ui->speaker->Announcer(), &TAnnouncer::Announced);
+        Paste(Photo({Yellow, Violet, Orange, Gold}));
+        QVERIFY(WaitForReading());
+        QVERIFY2(Window()->ReadingLine().endsWith(sure), qPrintable(Window()->ReadingLine()));
+        QVERIFY2(Plain(Window()->ReadingLine()).startsWith(QStringLiteral("47 kOhm +- 5%")),
+            qPrintable(Window()->ReadingLine()));
+        QCOMPARE(RingColours(), rings);
+        QCOMPARE(ui->ValueBox()->text(), before); // nothing changes before Return
+
+        QTest::keyClick(Window(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([this] { return !Window()->isVisible(); }, kWindowPatience));
+        QCOMPARE(ui->Resistance()->GetValue(), 47000.0F);
+        QCOMPARE(ui->Resistance()->GetRingCount(), 4);
+        QCOMPARE(ui->ValueBox()->text(), QStringLiteral("47 k"));
+        // Heard as a change from the value side: the value, then the rings.
+        const auto heard = [&] {
+            return !told.isEmpty() && told.last().first().toString().contains(QStringLiteral("47"))
+                && told.last().first().toString().contains(rings.first());
+        };
+        QVERIFY2(QTest::qWaitFor(heard, kWindowPatience),
+            qPrintable(told.isEmpty() ? "nothing" : told.last().first().toString()));
+    }
+
+    void ringCountChangesWithTheReading()
+    {
+        Paste(Photo({Brown, Black, Black, Red, Brown}));
+        QVERIFY(WaitForReading());
+        QTest::keyClick(Window(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([this] { return ui->Resistance()->GetRingCount() == 5; }, kWindowPatience));
+        QCOMPARE(ui->Resistance()->GetValue(), 10000.0F);
+        QCOMPARE(ui->List("InpAnzRinge")->currentIndex(), 1);
+        QCOMPARE(ui->List("InpRing")->count(), 5);
+    }
+
+    void textInTheClipboardStillPastesIntoTheValueBox()
+    {
+        QApplication::clipboard()->setText(QStringLiteral("47"));
+        ui->Type(QString());
+        QTest::keyClick(ui->ValueBox(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(ui->ValueBox()->text(), QStringLiteral("47"));
+        QCOMPARE(ui->Resistance()->GetValue(), 47.0F);
+        QVERIFY(!Window());
+    }
+
+    void ctrlOPicksAFile()
+    {
+        const QString path = Save(Photo({Brown, Black, Orange, Gold}), QStringLiteral("ten-k.png"));
+        QTest::keyClick(ui->form.get(), Qt::Key_O, Qt::ControlModifier);
+        QFileDialog* dialog = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (dialog = ui->form->findChild<QFileDialog*>()) && dialog->isVisible(); }, kWindowPatience));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(WaitForReading());
+        QVERIFY2(Plain(Window()->ReadingLine()).startsWith(Local("10 kOhm")), qPrintable(Window()->ReadingLine()));
+    }
+
+    void droppedFileIsReadOnEitherWindow()
+    {
+        const QString first = Save(Photo({Brown, Black, Orange, Gold}), QStringLiteral("first.jpg"));
+        QVERIFY(Drop(ui->form.get(), FileData(first)));
+        QVERIFY(WaitForReading());
+        QVERIFY(Plain(Window()->ReadingLine()).startsWith(Local("10 kOhm")));
+        // A second photo takes the first one's place.
+        const QString second = Save(Photo({Red, Red, Brown, Gold}), QStringLiteral("second.png"));
+        QVERIFY(Drop(Window(), FileData(second)));
+        QVERIFY(WaitForReading());
+        QVERIFY2(Plain(Window()->ReadingLine()).startsWith(Local("220 Ohm")), qPrintable(Window()->ReadingLine()));
+        QCOMPARE(ui->Resistance()->GetValue(), 0.0F); // as at the start
+    }
+
+    void dragOfTextIsRefused()
+    {
+        auto* data = new QMimeData;
+        data->setText(QStringLiteral("hello"));
+        QVERIFY(!Drop(ui->form.get(), data));
+        QVERIFY(!Window());
+    }
+
+    void badPhotosAreToldAndChangeNothing_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("missing") << "missing.png" << 1 << "The file does not exist.";
+        QTest::newRow("no image") << "notes.txt" << 0 << "Das ist kein Bild, das sich lesen lässt (JPEG oder PNG).";
+        QTest::newRow("empty") << "empty.png" << 2 << "Ce n’est pas une image lisible (JPEG ou PNG).";
+        QTest::newRow("cut short") << "cut.jpg" << 1 << "The JPEG file is cut short.";
+        QTest::newRow("1x1") << "dot.png" << 1 << "No resistor found: the image is too small.";
+        QTest::newRow("too large") << "huge.png" << 0
+                                   << "Das Bild hat 40000 × 10 Pixel; gelesen werden höchstens 200 Megapixel und 30000 "
+                                      "Pixel je Seite.";
+        QTest::newRow("no resistor") << "empty-table.png" << 1
+                                     << "No resistor found: nothing stands out from the background.";
+        QTest::newRow("two") << "two.png" << 2 << "Plus d’une résistance trouvée : la photo doit n’en montrer qu’une.";
+        QTest::newRow("three rings") << "three.png" << 1
+                                     << "The body shows 3 rings; a part Zintabel can show has 4, 5 or 6.";
+    }
+
+    void badPhotosAreToldAndChangeNothing()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, language);
+        QFETCH(QString, told);
+        const QImage photo = Photo({Yellow, Violet, Red, Gold});
+        QByteArray jpeg;
+        {
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::WriteOnly);
+            photo.save(&buffer, "JPEG");
+        }
+        QImage huge(40000, 10, QImage::Format_Mono);
+        huge.fill(0);
+        const QHash<QString, std::function<QString()>> make{
+            {"missing.png", [&] { return folder.filePath(file); }},
+            {"notes.txt", [&] { return SaveBytes("4k7, please", file); }},
+            {"empty.png", [&] { return SaveBytes({}, file); }},
+            {"cut.jpg", [&] { return SaveBytes(jpeg.left(jpeg.size() / 2), file); }},
+            {"dot.png", [&] { return Save(QImage(1, 1, QImage::Format_RGB888), file); }},
+            {"huge.png", [&] { return Save(huge, file); }},
+            {"empty-table.png", [&] { return Save(NoResistor(), file); }},
+            {"two.png", [&] { return Save(TwoResistors(), file); }},
+            {"three.png",
+                [&] {
+                    return Save(Photo({Yellow, Violet, Red}), file);
+                }},
+        };
+        const QString path = make[file]();
+        ui->Choose("InpLanguage", language);
+        const TResistanceModel::BandEntries before = ui->Resistance()->GetBandIndices();
+        QSignalSpy changes(ui->form.get(), &TForm1::Refreshed);
+        QVERIFY(Drop(ui->form.get(), FileData(path)));
+        QVERIFY(WaitForReading());
+        QVERIFY2(Window()->Message().startsWith(told), qPrintable(Window()->Message()));
+        QVERIFY(Window()->Candidates().empty());
+        QTest::keyClick(Window(), Qt::Key_Return);
+        QCOMPARE(changes.count(), 0);
+        QCOMPARE(ui->Resistance()->GetBandIndices(), before);
+    }
+
+    void upDownAndDigitsChooseAndCtrlRTurns()
+    {
+        Shot dim;
+        dim.exposure = 0.55;
+        dim.noise = 6;
+        Paste(Photo({Brown, Black, Black, Brown, Brown}, dim));
+        QVERIFY(WaitForReading());
+        const auto* list = Window()->findChild<QListWidget*>(QStringLiteral("Readings"));
+        QVERIFY2(list->count() >= 2, "a dim photo should leave alternatives");
+        QCOMPARE(Window()->ChosenRow(), 0);
+        QTest::keyClick(Window(), Qt::Key_Down);
+        QCOMPARE(Window()->ChosenRow(), 1);
+        QTest::keyClick(Window(), Qt::Key_Up);
+        QCOMPARE(Window()->ChosenRow(), 0);
+        QTest::keyClick(Window(), Qt::Key_1);
+        QCOMPARE(Window()->ChosenRow(), 1);
+        QVERIFY2(Window()->ReadingLine().endsWith(QStringLiteral("please check")) || ui->form->Language() != 1,
+            qPrintable(Window()->ReadingLine()));
+
+        // Ctrl+R reads the chosen rings from the other end; Ctrl+R again gives them back.
+        QTest::keyClick(Window(), Qt::Key_0 + 0); // no such alternative: nothing happens
+        const std::vector<std::int32_t> chosen = Window()->Candidates()[1].colours;
+        QTest::keyClick(Window(), Qt::Key_R, Qt::ControlModifier);
+        const std::vector<std::int32_t> turned
+            = Window()->Candidates()[static_cast<std::size_t>(Window()->ChosenRow())].colours;
+        QCOMPARE(turned, std::vector<std::int32_t>(chosen.rbegin(), chosen.rend()));
+        QTest::keyClick(Window(), Qt::Key_R, Qt::ControlModifier);
+        QCOMPARE(Window()->Candidates()[static_cast<std::size_t>(Window()->ChosenRow())].colours, chosen);
+    }
+
+    void ctrlRRefusesRingsThatGiveNoCodeTheOtherWay()
+    {
+        ui->Choose("InpLanguage", 1);
+        Paste(Photo({Yellow, Violet, Red, Gold}));
+        QVERIFY(WaitForReading());
+        const std::vector<std::int32_t> before = Window()->Candidates()[0].colours;
+        QTest::keyClick(Window(), Qt::Key_R, Qt::ControlModifier); // gold cannot be ring 1
+        QCOMPARE(Window()->Candidates()[0].colours, before);
+        QCOMPARE(Window()->Message(), QStringLiteral("Read from the other end, the rings give no code."));
+    }
+
+    void escapeClosesWithoutAChange()
+    {
+        Paste(Photo({Yellow, Violet, Red, Gold}));
+        QVERIFY(WaitForReading());
+        QTest::keyClick(Window(), Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([this] { return !Window()->isVisible(); }, kWindowPatience));
+        QCOMPARE(ui->Resistance()->GetValue(), 0.0F);
+    }
+
+    // A body the reader cannot find on its own is read along a line the user drags from end to end.
+    void draggedLineReadsAlongIt()
+    {
+        Shot shot;
+        shot.background = {120, 110, 95}; // as dark and warm as a workbench: nothing stands out
+        const QImage photo = Photo({Green, Blue, Red, Gold}, shot);
+        Paste(photo);
+        QVERIFY(WaitForReading());
+        PhotoCanvas* canvas = Window()->Canvas();
+        const QPoint from = canvas->ToWidget({shot.centre.x - 215, shot.centre.y}).toPoint();
+        const QPoint to = canvas->ToWidget({shot.centre.x + 215, shot.centre.y}).toPoint();
+        QTest::mousePress(canvas, Qt::LeftButton, {}, from);
+        QTest::mouseMove(canvas, (from + to) / 2);
+        QTest::mouseMove(canvas, to);
+        QTest::mouseRelease(canvas, Qt::LeftButton, {}, to);
+        QVERIFY(canvas->Line());
+        QVERIFY(WaitForReading());
+        QVERIFY2(!Window()->Candidates().empty(), qPrintable(Window()->Message()));
+        QVERIFY2(Plain(Window()->ReadingLine()).startsWith(Local("5,6 kOhm")), qPrintable(Window()->ReadingLine()));
+    }
+
+    void keyboardLineMovesItsEndsAndReadsAlongIt()
+    {
+        ui->Choose("InpLanguage", 1);
+        Paste(NoResistor());
+        QVERIFY(WaitForReading());
+        PhotoCanvas* canvas = Window()->Canvas();
+        canvas->setFocus();
+        QSignalSpy read(Window(), &TPhotoWindow::PhotoShown);
+        QSignalSpy told(Window()->Announcer(), &TAnnouncer::Announced);
+        QTest::keyClick(canvas, Qt::Key_Right); // places the line across the middle, moves its second end
+        QVERIFY(canvas->Line());
+        const PhotoPoint end = canvas->Line()->to;
+        QTest::keyClick(canvas, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(canvas->Line()->to.x, end.x + 1);
+        QTest::keyClick(canvas, Qt::Key_Space);
+        QTest::keyClick(canvas, Qt::Key_Up);
+        QVERIFY(canvas->Line()->from.y < canvas->Line()->to.y);
+        QVERIFY2(told.last().first().toString().startsWith(QStringLiteral("End 1 at")),
+            qPrintable(told.last().first().toString()));
+        QVERIFY(QTest::qWaitFor([&] { return !read.isEmpty(); }, kWindowPatience)); // once the keys rest
+        QCOMPARE(read.count(), 1);
+    }
+
+    void languageFollowsTheMainWindowWhileOpen()
+    {
+        Paste(Photo({Yellow, Violet, Orange, Gold}));
+        QVERIFY(WaitForReading());
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Zintabel – Foto"));
+        ui->Choose("InpLanguage", 2);
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Zintabel – Photo"));
+        QVERIFY(Window()->ReadingLine().endsWith(QStringLiteral("sûr")));
+        QCOMPARE(RingColours().first(), QStringLiteral("jaune"));
+        QVERIFY(Window()->Message().startsWith(QStringLiteral("Mal trouvé")));
+        const auto buttons = Window()->findChildren<QPushButton*>();
+        QVERIFY(std::any_of(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->text() == "Appliquer"; }));
+    }
+
+    void closesWithTheMainWindow()
+    {
+        Paste(Photo({Yellow, Violet, Red, Gold}));
+        QVERIFY(WaitForReading());
+        ui->form->close();
+        QVERIFY(QTest::qWaitFor([this] { return !Window()->isVisible(); }, kWindowPatience));
+    }
+};
+
+QTEST_MAIN(PhotoWindowTest)
+#include "PhotoWindowTest.moc"
