@@ -7,7 +7,7 @@
 # and a copy half replaced or half removed is one the user can neither see nor remove. makensis gets the
 # build's files and version as defines:
 #   makensis -DVERSION=1.0.0.6 -DPRODUCT_VERSION=1.0.0.0 -DPUBLISHER=... -DCOMPANY=... -DEXE=zintabel.exe
-#            -DLICENSE=LICENSE.txt -DREADME=README.txt -DICON=zintabel.ico -DOUTFILE=setup.exe installer.nsi
+#            -DPHOTO_EXE=zintabel-photo.exe -DLICENSE=LICENSE.txt -DREADME=README.txt -DICON=zintabel.ico -DOUTFILE=setup.exe installer.nsi
 # and, where the project has them, -DABOUT_URL=... -DHELP_URL=... for the links of the Apps entry.
 
 Unicode true
@@ -217,6 +217,7 @@ Section
   !endif
 
   File "/oname=zintabel.exe" "${EXE}"
+  File "/oname=zintabel-photo.exe" "${PHOTO_EXE}"
   File "/oname=LICENSE.txt" "${LICENSE}"
   File "/oname=README.txt" "${README}"
   ${GetSize} "$INSTDIR" "/S=0K" $5 $6 $7
@@ -235,6 +236,7 @@ Section "Uninstall"
       Call un.WaitUntilClosed
       Goto program
     ${EndIf}
+  Delete "$INSTDIR\zintabel-photo.exe"
   Delete "$INSTDIR\LICENSE.txt"
   Delete "$INSTDIR\README.txt"
   Delete "$INSTDIR\Uninstall.exe"

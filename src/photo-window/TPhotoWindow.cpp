@@ -274,6 +274,7 @@ void TPhotoWindow::ShowCandidates()
     FChoices->setCurrentRow(std::min(chosen, FChoices->count() - 1));
     FApply->setEnabled(!FCandidates.empty());
     FTurn->setEnabled(!FCandidates.empty());
+    FChoices->setFixedHeight(FChoices->sizeHintForRow(0) * (kMostAlternatives + 1) + 2 * FChoices->frameWidth() + 4);
     ShowChosen();
 }
 

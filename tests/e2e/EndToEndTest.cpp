@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -208,6 +209,9 @@ public:
 
     QString window;
 
+    /// The program's visible windows whose title matches `pattern`.
+    QString WindowsNamed(const QString& pattern) const { return Search({QStringLiteral("--name"), pattern}); }
+
 private:
     template <class Condition> static bool WaitFor(Condition condition)
     {
@@ -237,6 +241,7 @@ private:
 };
 
 const int kSixRingLefts[] = {50, 63, 76, 89, 102, 115};
+const int kFourRingLefts[] = {50, 70, 90, 110};
 const QPoint kRingCountList{136, 18};
 const QPoint kLanguageList{250, 18};
 const QPoint kRingList{88, 162};
@@ -393,6 +398,40 @@ private slots:
             const QColor outline = program.Pixel(kResistorAt + QPoint(edge, 40));
             QVERIFY2(ContrastWithWhite(outline) >= 3.0, qPrintable(outline.name()));
         }
+    }
+
+    // A photo picked with Ctrl+O is read in the photo window beside the main window; Return takes its
+    // reading into the rings and closes the window.
+    void photoPickedWithCtrlOIsTakenWithReturn()
+    {
+        QTemporaryDir folder;
+        const QString photo = folder.filePath(QStringLiteral("47k.jpg"));
+        QCOMPARE(QProcess::execute(QStringLiteral(ZINTABEL_RENDER_PHOTO), {photo, "77003", "4", "7", "3", "10"}), 0);
+        START(program, QStringLiteral("de_DE.UTF-8"));
+        // The photo window's title ends in "Foto", the file dialog's in "öffnen".
+        const auto photoWindowShows = [&] { return !program.WindowsNamed(QStringLiteral("Foto$")).isEmpty(); };
+        const auto openPhoto = [&] {
+            program.Keys({QStringLiteral("ctrl+o")});
+            if (!QTest::qWaitFor(
+                    [&] { return !program.WindowsNamed(QStringLiteral("Widerstands")).isEmpty(); }, kPatience))
+                return false;
+            program.Type(photo);
+            program.Keys({QStringLiteral("Return")});
+            return QTest::qWaitFor(photoWindowShows, kPatience);
+        };
+        QVERIFY2(openPhoto(), "the file dialog or the photo window did not show");
+        // Return does nothing while the photo is still being read.
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                program.Keys({QStringLiteral("Return")});
+                return program.StripeColour(kFourRingLefts[0]) == kYellow;
+            },
+            kPatience));
+        const QColor taken[] = {kYellow, kViolet, kOrange, kGold};
+        for (int ring = 0; ring < 4; ++ring)
+            QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kFourRingLefts[ring]), taken[ring], kPatience);
+        QVERIFY(QTest::qWaitFor([&] { return !photoWindowShows(); }, kPatience));
+        QCOMPARE(program.CloseAndWait(), 0);
     }
 
     void closingEndsWithExitCodeZero()

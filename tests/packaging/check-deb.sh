@@ -24,7 +24,8 @@ expect "package" "$(dpkg-deb -f "$deb" Package)" "zintabel"
 expect "version" "$(dpkg-deb -f "$deb" Version)" "1.0.0.6"
 
 depends=$(dpkg-deb -f "$deb" Depends | tr ',' '\n' | sed 's/^ *//; s/ *(.*//')
-for package in libqt6widgets6 libqt6gui6 libqt6core6 libstdc++6 libc6 qt6-qpa-plugins fonts-liberation2; do
+for package in libqt6widgets6 libqt6gui6 libqt6core6 libopencv-core406 libopencv-imgproc406 libstdc++6 libc6 \
+    qt6-qpa-plugins fonts-liberation2; do
   expect_line "depends" "$depends" "$package"
 done
 
@@ -33,9 +34,11 @@ expect_line "description" "$(dpkg-deb -f "$deb" Description | sed -n 2p)" \
 
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$')
 for file in ./usr/bin/zintabel \
+    ./usr/bin/zintabel-photo \
     ./usr/share/doc/zintabel/copyright \
     ./usr/share/doc/zintabel/changelog.gz \
     ./usr/share/man/man1/zintabel.1.gz \
+    ./usr/share/man/man1/zintabel-photo.1.gz \
     ./usr/share/applications/org.zintabel.Zintabel.desktop \
     ./usr/share/metainfo/org.zintabel.Zintabel.metainfo.xml \
     ./usr/share/icons/hicolor/32x32/apps/org.zintabel.Zintabel.png \
@@ -45,11 +48,13 @@ for file in ./usr/bin/zintabel \
     ./usr/share/icons/hicolor/scalable/apps/org.zintabel.Zintabel.svg; do
   expect_line "contents" "$files" "$file"
 done
-expect "number of files" "$(wc -l <<<"$files")" "11"
+expect "number of files" "$(wc -l <<<"$files")" "13"
 
 unpacked=$out/unpacked
 dpkg-deb -x "$deb" "$unpacked"
-expect "binary" "$(file -b "$unpacked/usr/bin/zintabel" | grep -o 'not stripped\|stripped')" "stripped"
+for binary in zintabel zintabel-photo; do
+  expect "$binary" "$(file -b "$unpacked/usr/bin/$binary" | grep -o 'not stripped\|stripped')" "stripped"
+done
 
 # lintian: no error or warning; an informational tag only when it is listed here, with the reason it
 # stays.

@@ -198,6 +198,7 @@ private slots:
     void ctrlOPicksAFile()
     {
         const QString path = Save(Photo({Brown, Black, Orange, Gold}), QStringLiteral("ten-k.png"));
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); // Qt's own, which a test can fill in
         QTest::keyClick(ui->form.get(), Qt::Key_O, Qt::ControlModifier);
         QFileDialog* dialog = nullptr;
         QVERIFY(QTest::qWaitFor(

@@ -17,6 +17,8 @@ import unittest
 import zlib
 
 TOOL, RENDER, REAL = sys.argv[1:4]
+# The Windows build's programs run under Wine, through the runner CMake names.
+RUNNER = [os.environ["ZINTABEL_RUNNER"]] if os.environ.get("ZINTABEL_RUNNER") else []
 COLOURS = ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey", "white", "gold", "silver"]
 # The real photos, by file, and their rings from ring 1.
 REAL_RINGS = {
@@ -30,7 +32,7 @@ REAL_RINGS = {
 
 
 def run(*arguments):
-    return subprocess.run([TOOL, *arguments], capture_output=True, text=True, timeout=60)
+    return subprocess.run([*RUNNER, TOOL, *arguments], capture_output=True, text=True, timeout=120)
 
 
 class PhotoTool(unittest.TestCase):
@@ -43,7 +45,7 @@ class PhotoTool(unittest.TestCase):
 
     def render(self, name, seed, *rings, options=()):
         out = self.path(name)
-        subprocess.run([RENDER, out, str(seed), *options, *map(str, rings)], check=True, timeout=60)
+        subprocess.run([*RUNNER, RENDER, out, str(seed), *options, *map(str, rings)], check=True, timeout=120)
         return out
 
     def write(self, name, data):
