@@ -9,6 +9,8 @@
 // and a line edit, nothing else. "empty" is a bare widget that loads no font at all.
 #include "TApplication.h"
 #include "TForm1.h"
+#include "TFormSpeaker.h"
+#include "TPhotoIntake.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -96,7 +98,14 @@ int main(int argc, char** argv)
     const long long launchNs = std::atoll(argv[2]);
     const std::string_view kind = argv[1];
     if (kind == "window")
-        return Measure<TApplication>(argc, argv, launchNs, [] { return std::unique_ptr<QWidget>(new TForm1); });
+        return Measure<TApplication>(argc, argv, launchNs, [] {
+            // As the program makes it: the window, what it says to a screen reader, where photos come in
+            // (and with it OpenCV, loaded at start).
+            auto form = std::make_unique<TForm1>();
+            new TFormSpeaker(form.get());
+            new TPhotoIntake(form.get());
+            return std::unique_ptr<QWidget>(std::move(form));
+        });
     if (kind == "text")
         return Measure<QApplication>(argc, argv, launchNs, TextFloor);
     if (kind == "empty")
