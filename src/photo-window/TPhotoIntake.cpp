@@ -38,8 +38,9 @@ TPhotoIntake::TPhotoIntake(TForm1* form)
     , FForm(form)
 {
     Watch(form);
-    if (auto* valueBox = form->findChild<QLineEdit*>(QStringLiteral("InpValue")))
-        valueBox->installEventFilter(this);
+    FValueBox = form->findChild<QLineEdit*>(QStringLiteral("InpValue"));
+    if (FValueBox)
+        FValueBox->installEventFilter(this);
     // Wherever the focus is in the main window; the value box pastes for itself, and is watched above.
     auto* open = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_O), form);
     open->setAutoRepeat(false);
@@ -61,6 +62,7 @@ TPhotoWindow* TPhotoIntake::PhotoWindow()
         FWindow = new TPhotoWindow(FForm);
         Watch(FWindow);
         auto* paste = new QShortcut(QKeySequence::Paste, FWindow);
+        paste->setAutoRepeat(false);
         connect(paste, &QShortcut::activated, this, &TPhotoIntake::PasteFromClipboard);
     }
     return FWindow;
@@ -120,7 +122,7 @@ bool TPhotoIntake::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::KeyPress:
-        if (watched != FForm && watched != FWindow && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
+        if (watched == FValueBox && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste))
             return PasteFromClipboard();
         return false;
     case QEvent::Close:

@@ -44,5 +44,6 @@ private:
     void Watch(QWidget* widget);
 
     TForm1* FForm;
+    QObject* FValueBox; // pastes text for itself, and photos through here
     TPhotoWindow* FWindow = nullptr;
 };

@@ -243,10 +243,7 @@ void TPhotoWindow::Finished(const PhotoResult& result)
                 FCandidates.resize(kMostAlternatives + 1);
             FMessage->setText(PhotoTextsIn(language).lineHint);
             ShowCandidates();
-            const PhotoCandidate& best = FCandidates.front();
-            const RingReading reading = ReadingOf(best.entries, best.ringCount);
-            FAnnouncer->Announce(SpokenReading(reading, language, FForm->DecimalSeparator()) + QStringLiteral(", ")
-                + Sureness(0) + QStringLiteral(". ") + SpokenRings(reading, language));
+            FAnnouncer->Announce(SpokenCandidate(0));
         } else {
             FCanvas->SetReading(FResult.body, {});
             ShowProblem(ReadingProblemText(FResult, language));
@@ -266,11 +263,8 @@ void TPhotoWindow::ShowCandidates()
     const int chosen = std::max(0, ChosenRow());
     const QSignalBlocker quiet(FChoices);
     FChoices->clear();
-    const PhotoTexts& texts = PhotoTextsIn(FForm->Language());
-    for (std::size_t row = 0; row < FCandidates.size(); ++row) {
-        const QString lead = row == 0 ? texts.reading : texts.alternative.arg(row);
-        FChoices->addItem(lead + QStringLiteral(": ") + CandidateText(FCandidates[row]));
-    }
+    for (std::size_t row = 0; row < FCandidates.size(); ++row)
+        FChoices->addItem(RowLead(static_cast<int>(row)) + QStringLiteral(": ") + CandidateText(FCandidates[row]));
     FChoices->setCurrentRow(std::min(chosen, FChoices->count() - 1));
     FApply->setEnabled(!FCandidates.empty());
     FTurn->setEnabled(!FCandidates.empty());
@@ -327,12 +321,23 @@ void TPhotoWindow::Choose(int row)
     if (row < 0 || row >= FChoices->count())
         return;
     FChoices->setCurrentRow(row);
+    FAnnouncer->Announce(RowLead(row) + QStringLiteral(", ") + SpokenCandidate(row));
+}
+
+QString TPhotoWindow::RowLead(int row) const
+{
+    const PhotoTexts& texts = PhotoTextsIn(FForm->Language());
+    return row == 0 ? texts.reading : texts.alternative.arg(row);
+}
+
+// For the ear: the reading, whether it is sure, then the rings to look for.
+QString TPhotoWindow::SpokenCandidate(int row) const
+{
     const PhotoCandidate& candidate = FCandidates[static_cast<std::size_t>(row)];
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
     const int language = FForm->Language();
-    FAnnouncer->Announce(FChoices->item(row)->text().section(u':', 0, 0) + QStringLiteral(", ")
-        + SpokenReading(reading, language, FForm->DecimalSeparator()) + QStringLiteral(", ") + Sureness(row)
-        + QStringLiteral(". ") + SpokenRings(reading, language));
+    return SpokenReading(reading, language, FForm->DecimalSeparator()) + QStringLiteral(", ") + Sureness(row)
+        + QStringLiteral(". ") + SpokenRings(reading, language);
 }
 
 // The main window takes the reading as one change and says so itself.

@@ -72,6 +72,8 @@ private:
     void Retranslate();
     void PlaceBesideForm();
     QString CandidateText(const PhotoCandidate& candidate) const;
+    QString RowLead(int row) const;
+    QString SpokenCandidate(int row) const;
     QString Sureness(int row) const;
 
     TForm1* FForm;

@@ -401,7 +401,7 @@ private slots:
     }
 
     // A photo picked with Ctrl+O is read in the photo window beside the main window; Return takes its
-    // reading into the rings and closes the window.
+    // reading into the rings and closes the window, Esc closes it without a change.
     void photoPickedWithCtrlOIsTakenWithReturn()
     {
         QTemporaryDir folder;
@@ -412,12 +412,21 @@ private slots:
         const auto photoWindowShows = [&] { return !program.WindowsNamed(QStringLiteral("Foto$")).isEmpty(); };
         const auto openPhoto = [&] {
             program.Keys({QStringLiteral("ctrl+o")});
-            if (!QTest::qWaitFor(
-                    [&] { return !program.WindowsNamed(QStringLiteral("Widerstands")).isEmpty(); }, kPatience))
+            // Typed only once the dialog has the keyboard, or the first letters go elsewhere.
+            const auto dialogHasKeyboard = [&] {
+                const QString dialog = program.WindowsNamed(QStringLiteral("Widerstands"));
+                return !dialog.isEmpty() && Run({"getwindowfocus"}) == dialog;
+            };
+            if (!QTest::qWaitFor(dialogHasKeyboard, kPatience))
                 return false;
             program.Type(photo);
-            program.Keys({QStringLiteral("Return")});
-            return QTest::qWaitFor(photoWindowShows, kPatience);
+            // The first Return may only close the list of matching names that the dialog offers while typing.
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                program.Keys({QStringLiteral("Return")});
+                if (QTest::qWaitFor(photoWindowShows, kPatience / 3))
+                    return true;
+            }
+            return false;
         };
         QVERIFY2(openPhoto(), "the file dialog or the photo window did not show");
         // Return does nothing while the photo is still being read.
@@ -431,6 +440,14 @@ private slots:
         for (int ring = 0; ring < 4; ++ring)
             QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kFourRingLefts[ring]), taken[ring], kPatience);
         QVERIFY(QTest::qWaitFor([&] { return !photoWindowShows(); }, kPatience));
+
+        program.Keys({QStringLiteral("End"), QStringLiteral("shift+Home")}); // over the value taken
+        program.Type(QStringLiteral("1k"));
+        QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kFourRingLefts[0]), kBrown, kPatience);
+        QVERIFY2(openPhoto(), "the file dialog or the photo window did not show again");
+        program.Keys({QStringLiteral("Escape")});
+        QVERIFY(QTest::qWaitFor([&] { return !photoWindowShows(); }, kPatience));
+        QCOMPARE(program.StripeColour(kFourRingLefts[0]), kBrown);
         QCOMPARE(program.CloseAndWait(), 0);
     }
 

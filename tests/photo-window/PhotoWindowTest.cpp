@@ -93,23 +93,23 @@ class PhotoWindowTest : public QObject {
     }
 
     // A drop as a window receives it: the drag enters, moves and is let go.
-    static bool Drop(QWidget* target, QMimeData* data)
+    static bool Drop(QWidget* target, const std::unique_ptr<QMimeData>& data)
     {
         const QPoint at = target->rect().center();
-        QDragEnterEvent enter(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(target, &enter);
         if (!enter.isAccepted())
             return false;
-        QDragMoveEvent move(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QDragMoveEvent move(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(target, &move);
-        QDropEvent drop(at, Qt::CopyAction, data, Qt::LeftButton, {});
+        QDropEvent drop(at, Qt::CopyAction, data.get(), Qt::LeftButton, {});
         QApplication::sendEvent(target, &drop);
         return drop.isAccepted();
     }
 
-    static QMimeData* FileData(const QString& path)
+    static std::unique_ptr<QMimeData> FileData(const QString& path)
     {
-        auto* data = new QMimeData;
+        auto data = std::make_unique<QMimeData>();
         data->setUrls({QUrl::fromLocalFile(path)});
         return data;
     }
@@ -227,7 +227,7 @@ private slots:
 
     void dragOfTextIsRefused()
     {
-        auto* data = new QMimeData;
+        auto data = std::make_unique<QMimeData>();
         data->setText(QStringLiteral("hello"));
         QVERIFY(!Drop(ui->form.get(), data));
         QVERIFY(!Window());
@@ -299,8 +299,10 @@ private slots:
         Shot dim;
         dim.exposure = 0.55;
         dim.noise = 6;
+        ui->Choose("InpLanguage", 1);
         Paste(Photo({Brown, Black, Black, Brown, Brown}, dim));
         QVERIFY(WaitForReading());
+        QSignalSpy told(Window()->Announcer(), &TAnnouncer::Announced);
         const auto* list = Window()->findChild<QListWidget*>(QStringLiteral("Readings"));
         QVERIFY2(list->count() >= 2, "a dim photo should leave alternatives");
         QCOMPARE(Window()->ChosenRow(), 0);
@@ -310,11 +312,12 @@ private slots:
         QCOMPARE(Window()->ChosenRow(), 0);
         QTest::keyClick(Window(), Qt::Key_1);
         QCOMPARE(Window()->ChosenRow(), 1);
-        QVERIFY2(Window()->ReadingLine().endsWith(QStringLiteral("please check")) || ui->form->Language() != 1,
-            qPrintable(Window()->ReadingLine()));
+        QVERIFY2(Window()->ReadingLine().endsWith(QStringLiteral("please check")), qPrintable(Window()->ReadingLine()));
+        const QString heard = told.last().first().toString();
+        QVERIFY2(heard.startsWith(QStringLiteral("Alternative 1, ")) && heard.contains(QStringLiteral("please check")),
+            qPrintable(heard));
 
         // Ctrl+R reads the chosen rings from the other end; Ctrl+R again gives them back.
-        QTest::keyClick(Window(), Qt::Key_0 + 0); // no such alternative: nothing happens
         const std::vector<std::int32_t> chosen = Window()->Candidates()[1].colours;
         QTest::keyClick(Window(), Qt::Key_R, Qt::ControlModifier);
         const std::vector<std::int32_t> turned

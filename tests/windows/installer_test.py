@@ -7,7 +7,7 @@ another folder) leaves one copy, and the uninstaller removes what the installer 
 While Zintabel runs, neither the setup nor the uninstaller changes anything, silently or when asked; the
 language chosen is kept for the uninstaller and the next setup.
 
-Usage: installer_test.py SETUP_EXE INSTALLER_NSI LICENSE README ICON EXE   (on an X server: xvfb-run)
+Usage: installer_test.py SETUP_EXE INSTALLER_NSI LICENSE README ICON EXE PHOTO_EXE   (on an X server: xvfb-run)
 """
 import os
 import pathlib
@@ -19,7 +19,7 @@ import tempfile
 import time
 import unittest
 
-SETUP, NSI, LICENSE, README, ICON, EXE = sys.argv[1:7]
+SETUP, NSI, LICENSE, README, ICON, EXE, PHOTO_EXE = sys.argv[1:8]
 VERSION = re.search(r"zintabel-([\d.]+)-windows-x64-setup\.exe$", SETUP)[1]
 PATIENCE = 120  # seconds; Wine makes a prefix and starts programs slowly on a loaded machine
 KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall"
@@ -105,7 +105,8 @@ def make_setup(folder, version, exe=EXE, *defines):
     """The installer of another version, from the same script and files (or another program)."""
     setup = folder / f"zintabel-{version}-windows-x64-setup.exe"
     subprocess.run(["makensis", "-V2", "-INPUTCHARSET", "UTF8", f"-DVERSION={version}", "-DPRODUCT_VERSION=1.0.0.0",
-                    "-DPUBLISHER=Zintabel developers", "-DCOMPANY=", f"-DEXE={exe}", f"-DLICENSE={LICENSE}",
+                    "-DPUBLISHER=Zintabel developers", "-DCOMPANY=", f"-DEXE={exe}", f"-DPHOTO_EXE={PHOTO_EXE}",
+                    f"-DLICENSE={LICENSE}",
                     f"-DREADME={README}", f"-DICON={ICON}", f"-DOUTFILE={setup}", *defines, NSI], check=True,
                    timeout=PATIENCE)
     return setup
@@ -196,8 +197,9 @@ class InstallerTest(unittest.TestCase):
 
     def assert_installed(self, folder, version, exe=EXE):
         self.assertEqual(sorted(p.name for p in folder.iterdir()),
-                         ["LICENSE.txt", "README.txt", "Uninstall.exe", "zintabel.exe"])
+                         ["LICENSE.txt", "README.txt", "Uninstall.exe", "zintabel-photo.exe", "zintabel.exe"])
         self.assertEqual((folder / "zintabel.exe").read_bytes(), pathlib.Path(exe).read_bytes())
+        self.assertEqual((folder / "zintabel-photo.exe").read_bytes(), pathlib.Path(PHOTO_EXE).read_bytes())
         self.assertTrue(self.shortcut.is_file(), self.shortcut)
         link = self.shortcut.read_bytes().lower()
         self.assertTrue(b"zintabel.exe" in link or "zintabel.exe".encode("utf-16-le") in link, "the shortcut's target")
