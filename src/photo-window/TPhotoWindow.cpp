@@ -13,6 +13,7 @@
 #include "TResistance.h"
 #include "ValueDescription.h"
 
+#include <QApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,14 +24,20 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace {
 
+// How long a reading waits for the main window to become active before it is taken anyway.
+constexpr int kActivationPatienceMs = 1000;
 // How many readings the list offers besides the likeliest.
 constexpr int kMostAlternatives = 3;
 
@@ -263,8 +270,12 @@ void TPhotoWindow::ShowCandidates()
     const int chosen = std::max(0, ChosenRow());
     const QSignalBlocker quiet(FChoices);
     FChoices->clear();
-    for (std::size_t row = 0; row < FCandidates.size(); ++row)
-        FChoices->addItem(RowLead(static_cast<int>(row)) + QStringLiteral(": ") + CandidateText(FCandidates[row]));
+    for (std::size_t row = 0; row < FCandidates.size(); ++row) {
+        const int at = static_cast<int>(row);
+        auto* item
+            = new QListWidgetItem(RowLead(at) + QStringLiteral(": ") + CandidateText(FCandidates[row]), FChoices);
+        item->setData(Qt::AccessibleTextRole, RowLead(at) + QStringLiteral(", ") + SpokenCandidate(at));
+    }
     FChoices->setCurrentRow(std::min(chosen, FChoices->count() - 1));
     FApply->setEnabled(!FCandidates.empty());
     FTurn->setEnabled(!FCandidates.empty());
@@ -349,7 +360,23 @@ void TPhotoWindow::Apply()
     const PhotoCandidate candidate = FCandidates[static_cast<std::size_t>(row)];
     close();
     FForm->activateWindow();
-    FForm->TakeCode(candidate.ringCount, candidate.entries);
+    // Taken once the main window has the keyboard again, so that a screen reader says the change after
+    // what it says of the window it returns to, not before; or after a while, should no activation come.
+    auto* waiting = new QObject(FForm); // its connections end with it
+    auto taken = std::make_shared<bool>(false);
+    auto take = [form = FForm, candidate, waiting, taken] {
+        if (std::exchange(*taken, true))
+            return;
+        waiting->deleteLater();
+        form->TakeCode(candidate.ringCount, candidate.entries);
+    };
+    if (FForm->isActiveWindow())
+        return take();
+    connect(qApp, &QGuiApplication::focusWindowChanged, waiting, [form = FForm, take](QWindow* window) {
+        if (window && window == form->windowHandle())
+            take();
+    });
+    QTimer::singleShot(kActivationPatienceMs, waiting, take);
 }
 
 // The same rings read from the other end. A reading the list already holds is chosen there; otherwise

@@ -29,7 +29,7 @@ import time
 import tty
 import unittest
 
-BINARY = sys.argv[1]
+BINARY, RENDER_PHOTO = sys.argv[1:3]
 PATIENCE = 30  # seconds a state may take to appear, on a loaded machine under the sanitizers
 
 
@@ -380,6 +380,27 @@ class OrcaTest(unittest.TestCase):
             "turned verdict": "both are standard values",
             "signs": ["dash", "paren", "colon", "slash"],
         })
+
+    def test_photo(self):
+        """A photo picked with Ctrl+O: its reading and sureness are heard from the photo window, and
+        Return takes it into the main window, heard as the value and the rings."""
+        folder = tempfile.mkdtemp(prefix="zintabel-photo-")
+        self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
+        photo = os.path.join(folder, "47k.jpg")
+        subprocess.run([RENDER_PHOTO, photo, "77003", "4", "7", "3", "10"], check=True, timeout=PATIENCE)
+        s = self.session("de_DE.UTF-8", "de")
+        s.hear("Wert", "0 Ohm, plus minus 0,1 Prozent, 15 ppm")
+        s.press("ctrl+o")
+        s.hear("Foto eines Widerstands öffnen")
+        s.type(photo)
+        s.press("Return")
+        s.hear("47 Kiloohm, plus minus 5 Prozent, sicher", "Ringe, Gelb, Violett, Orange, Gold")
+        s.press("Down")
+        s.hear("Alternative 1, 4,7 Kiloohm, plus minus 5 Prozent, bitte prüfen")
+        s.press("Up")
+        s.hear("Lesart, 47 Kiloohm, plus minus 5 Prozent, sicher")
+        s.press("Return")
+        s.hear("47 Kiloohm, plus minus 5 Prozent. Ringe, Gelb, Violett, Orange, Gold")
 
     def test_beside_another_orca(self):
         """Another process named orca of the same user, such as the developer's own screen reader, neither

@@ -162,7 +162,7 @@ private slots:
 
         QTest::keyClick(Window(), Qt::Key_Return);
         QVERIFY(QTest::qWaitFor([this] { return !Window()->isVisible(); }, kWindowPatience));
-        QCOMPARE(ui->Resistance()->GetValue(), 47000.0F);
+        QTRY_COMPARE_WITH_TIMEOUT(ui->Resistance()->GetValue(), 47000.0F, kWindowPatience);
         QCOMPARE(ui->Resistance()->GetRingCount(), 4);
         QCOMPARE(ui->ValueBox()->text(), QStringLiteral("47 k"));
         // Heard as a change from the value side: the value, then the rings.
