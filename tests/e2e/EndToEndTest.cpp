@@ -410,6 +410,10 @@ private slots:
         START(program, QStringLiteral("de_DE.UTF-8"));
         // The photo window's title ends in "Foto", the file dialog's in "öffnen".
         const auto photoWindowShows = [&] { return !program.WindowsNamed(QStringLiteral("Foto$")).isEmpty(); };
+        const auto photoWindowHasKeyboard = [&] {
+            const QString window = program.WindowsNamed(QStringLiteral("Foto$"));
+            return !window.isEmpty() && Run({"getwindowfocus"}) == window;
+        };
         const auto openPhoto = [&] {
             program.Keys({QStringLiteral("ctrl+o")});
             // Typed only once the dialog has the keyboard, or the first letters go elsewhere.
@@ -423,7 +427,7 @@ private slots:
             // The first Return may only close the list of matching names that the dialog offers while typing.
             for (int attempt = 0; attempt < 3; ++attempt) {
                 program.Keys({QStringLiteral("Return")});
-                if (QTest::qWaitFor(photoWindowShows, kPatience / 3))
+                if (QTest::qWaitFor(photoWindowHasKeyboard, kPatience / 3))
                     return true;
             }
             return false;
