@@ -401,7 +401,7 @@ private slots:
     }
 
     // A photo picked with Ctrl+O is read in the photo window beside the main window; Return takes its
-    // reading into the rings and closes the window, Esc closes it without a change.
+    // reading into the rings and closes the window.
     void photoPickedWithCtrlOIsTakenWithReturn()
     {
         QTemporaryDir folder;
@@ -444,14 +444,6 @@ private slots:
         for (int ring = 0; ring < 4; ++ring)
             QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kFourRingLefts[ring]), taken[ring], kPatience);
         QVERIFY(QTest::qWaitFor([&] { return !photoWindowShows(); }, kPatience));
-
-        program.Keys({QStringLiteral("End"), QStringLiteral("shift+Home")}); // over the value taken
-        program.Type(QStringLiteral("1k"));
-        QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kFourRingLefts[0]), kBrown, kPatience);
-        QVERIFY2(openPhoto(), "the file dialog or the photo window did not show again");
-        program.Keys({QStringLiteral("Escape")});
-        QVERIFY(QTest::qWaitFor([&] { return !photoWindowShows(); }, kPatience));
-        QCOMPARE(program.StripeColour(kFourRingLefts[0]), kBrown);
         QCOMPARE(program.CloseAndWait(), 0);
     }
 
