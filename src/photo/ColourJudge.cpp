@@ -47,14 +47,78 @@ Lab ExpectedBodyColour(const Lab& body)
     return body.b >= 0 || body.a > 10 ? kBeigeBody : kBlueBody;
 }
 
+namespace {
+
+// Linear red, green and blue in sRGB primaries under D65 white, each 1 for white.
+struct Linear {
+    double r;
+    double g;
+    double b;
+};
+
+constexpr double kWhiteX = 0.95047, kWhiteZ = 1.08883;
+
+double FromLabScale(double t)
+{
+    return t > 6.0 / 29.0 ? t * t * t : 3.0 * (6.0 / 29.0) * (6.0 / 29.0) * (t - 4.0 / 29.0);
+}
+
+double ToLabScale(double t)
+{
+    return t > 216.0 / 24389.0 ? std::cbrt(t) : t * 24389.0 / 27.0 / 116.0 + 4.0 / 29.0;
+}
+
+Linear ToLinear(const Lab& c)
+{
+    const double fy = (c.L + 16.0) / 116.0, fx = fy + c.a / 500.0, fz = fy - c.b / 200.0;
+    const double x = kWhiteX * FromLabScale(fx), y = FromLabScale(fy), z = kWhiteZ * FromLabScale(fz);
+    return {3.2404542 * x - 1.5371385 * y - 0.4985314 * z, -0.9692660 * x + 1.8760108 * y + 0.0415560 * z,
+        0.0556434 * x - 0.2040259 * y + 1.0572252 * z};
+}
+
+double Luminance(const Linear& c)
+{
+    return 0.2126729 * c.r + 0.7151522 * c.g + 0.0721750 * c.b;
+}
+
+Lab ToLab(const Linear& c)
+{
+    const double x = 0.4124564 * c.r + 0.3575761 * c.g + 0.1804375 * c.b;
+    const double y = Luminance(c);
+    const double z = 0.0193339 * c.r + 0.1191920 * c.g + 0.9503041 * c.b;
+    const double fx = ToLabScale(x / kWhiteX), fy = ToLabScale(y), fz = ToLabScale(z / kWhiteZ);
+    return {116.0 * fy - 16.0, 500.0 * (fx - fy), 200.0 * (fy - fz)};
+}
+
+// The gain that turns `measured` into `expected` for one channel, of which `share` of the cast is undone,
+// all of the exposure, within what a camera's light can have done.
+double Gain(double expected, double measured, double exposure, double share)
+{
+    constexpr double kFloorLevel = 1e-3;
+    const double cast = (std::max(expected, kFloorLevel) / std::max(measured, kFloorLevel)) / exposure;
+    return std::clamp(exposure * std::pow(cast, share), 1.0 / 8.0, 8.0);
+}
+
+} // namespace
+
+Lab InNeutralLight(const Lab& colour, const Lab& body)
+{
+    // Undo the light as the body shows it, in linear light as a camera's gains act: all of its exposure,
+    // most of its cast.
+    const Linear expected = ToLinear(ExpectedBodyColour(body)), seen = ToLinear(body), ring = ToLinear(colour);
+    const double exposure = std::clamp(Luminance(expected) / std::max(Luminance(seen), 1e-3), 1.0 / 8.0, 8.0);
+    constexpr double kCastCorrection = 0.7;
+    const Linear balanced{ring.r * Gain(expected.r, seen.r, exposure, kCastCorrection),
+        ring.g * Gain(expected.g, seen.g, exposure, kCastCorrection),
+        ring.b * Gain(expected.b, seen.b, exposure, kCastCorrection)};
+    Lab corrected = ToLab({std::max(balanced.r, 0.0), std::max(balanced.g, 0.0), std::max(balanced.b, 0.0)});
+    corrected.L = std::min(corrected.L, 100.0);
+    return corrected;
+}
+
 ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body)
 {
-    // Undo the light's shift as the body shows it: its cast most of the way, its exposure within bounds.
-    const Lab expected = ExpectedBodyColour(body);
-    const double exposure = std::clamp(expected.L / std::max(body.L, 1.0), 0.7, 1.5);
-    constexpr double kCastCorrection = 0.7;
-    const Lab corrected{std::min(100.0, band.L * exposure), band.a + kCastCorrection * (expected.a - body.a),
-        band.b + kCastCorrection * (expected.b - body.b)};
+    const Lab corrected = InNeutralLight(band, body);
     ColourLikelihoods likelihoods{};
     double sum = 0;
     for (std::size_t colour = 0; colour < likelihoods.size(); ++colour) {

@@ -17,5 +17,8 @@ struct Lab {
 /// beige or blue, is a colour of known kind that the shift can be read from.
 ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body);
 
+/// How `colour` would look in neutral light and a sound exposure, judged from how the body looks.
+Lab InNeutralLight(const Lab& colour, const Lab& body);
+
 /// What the body's colour would be in neutral light: beige or blue, whichever it is nearer.
 Lab ExpectedBodyColour(const Lab& body);

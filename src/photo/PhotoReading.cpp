@@ -20,6 +20,39 @@ struct Working {
     double scale; // working pixels per photo pixel
 };
 
+double Decoded(double level)
+{
+    return level <= 0.04045 ? level / 12.92 : std::pow((level + 0.055) / 1.055, 2.4);
+}
+
+double Encoded(double linear)
+{
+    return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
+}
+
+// An underexposed photo brightened as a camera's exposure would have: a gain in linear light that brings
+// its brightest parts near white. Differences of colour then mean the same in every photo.
+cv::Mat Exposed(const cv::Mat& rgb8)
+{
+    std::vector<std::uint8_t> brightest;
+    brightest.reserve(rgb8.total() / 4 + 1);
+    for (int y = 0; y < rgb8.rows; y += 2)
+        for (int x = 0; x < rgb8.cols; x += 2) {
+            const cv::Vec3b& p = rgb8.at<cv::Vec3b>(y, x);
+            brightest.push_back(std::max({p[0], p[1], p[2]}));
+        }
+    const auto at = brightest.begin() + static_cast<std::ptrdiff_t>(0.99 * static_cast<double>(brightest.size() - 1));
+    std::nth_element(brightest.begin(), at, brightest.end());
+    constexpr double kWhite = 0.9;
+    const double gain = std::clamp(kWhite / std::max(Decoded(*at / 255.0), 1e-3), 1.0, 6.0);
+    cv::Mat table(1, 256, CV_32FC1);
+    for (int level = 0; level < 256; ++level)
+        table.at<float>(0, level) = static_cast<float>(Encoded(std::min(1.0, gain * Decoded(level / 255.0))));
+    cv::Mat floating;
+    cv::LUT(rgb8, table, floating);
+    return floating;
+}
+
 Working Prepare(const ImageView& photo)
 {
     const cv::Mat rgb(photo.height, photo.width, CV_8UC3, const_cast<std::uint8_t*>(photo.pixels),
@@ -30,9 +63,8 @@ Working Prepare(const ImageView& photo)
         cv::resize(rgb, small, cv::Size(), scale, scale, cv::INTER_AREA);
     else
         small = rgb.clone();
-    cv::Mat floating, lab;
-    small.convertTo(floating, CV_32FC3, 1.0 / 255.0);
-    cv::cvtColor(floating, lab, cv::COLOR_RGB2Lab);
+    cv::Mat lab;
+    cv::cvtColor(Exposed(small), lab, cv::COLOR_RGB2Lab);
     return {lab, scale};
 }
 
@@ -81,22 +113,92 @@ Lab BackgroundColour(const cv::Mat& lab)
     return MedianLab(border);
 }
 
-// What stands out from the background, cleaned of specks.
-cv::Mat ForegroundMask(const cv::Mat& lab, const Lab& background)
+// How far each pixel lies from the background colour, as 8-bit.
+cv::Mat DifferenceFrom(const cv::Mat& lab, const cv::Mat& backgroundLab)
 {
     cv::Mat difference(lab.size(), CV_8UC1);
     for (int y = 0; y < lab.rows; ++y)
-        for (int x = 0; x < lab.cols; ++x)
+        for (int x = 0; x < lab.cols; ++x) {
+            const cv::Vec3f& b = backgroundLab.at<cv::Vec3f>(y, x);
             difference.at<std::uint8_t>(y, x)
-                = cv::saturate_cast<std::uint8_t>(2.0 * Difference(At(lab, x, y), background));
+                = cv::saturate_cast<std::uint8_t>(2.0 * Difference(At(lab, x, y), {b[0], b[1], b[2]}));
+        }
+    return difference;
+}
+
+// One background colour for the whole photo: what its border shows most. Right for a close crop, whose
+// body may fill all but the border.
+cv::Mat UniformBackground(const cv::Mat& lab)
+{
+    const Lab colour = BackgroundColour(lab);
+    return cv::Mat(lab.size(), CV_32FC3, cv::Scalar(colour.L, colour.a, colour.b));
+}
+
+// The background as it varies across the photo: each point the median of a neighbourhood much larger than
+// a body. Right where the light falls off across the photo or the surface has a pattern, as long as the
+// part covers a small share of the photo.
+cv::Mat SurroundingBackground(const cv::Mat& lab)
+{
+    constexpr int kCoarseSide = 120;
+    const double factor = static_cast<double>(kCoarseSide) / std::max(lab.cols, lab.rows);
+    cv::Mat rgb, coarse;
+    cv::cvtColor(lab, rgb, cv::COLOR_Lab2RGB);
+    cv::resize(rgb, coarse, cv::Size(), factor, factor, cv::INTER_AREA);
+    coarse.convertTo(coarse, CV_8UC3, 255.0);
+    cv::medianBlur(coarse, coarse, (kCoarseSide * 2 / 5) | 1);
+    cv::Mat smooth, background;
+    coarse.convertTo(smooth, CV_32FC3, 1.0 / 255.0);
+    cv::resize(smooth, smooth, lab.size(), 0, 0, cv::INTER_LINEAR);
+    cv::cvtColor(smooth, background, cv::COLOR_RGB2Lab);
+    return background;
+}
+
+// How far the border of the difference image reaches at its `share` quantile: what the background itself
+// shows of texture, grain and pattern.
+double BorderQuantile(const cv::Mat& difference, double share)
+{
+    std::vector<double> border;
+    const int margin = std::max(2, std::min(difference.cols, difference.rows) / 20);
+    for (int y = 0; y < difference.rows; y += 2)
+        for (int x = 0; x < difference.cols; x += 2)
+            if (x < margin || y < margin || x >= difference.cols - margin || y >= difference.rows - margin)
+                border.push_back(difference.at<std::uint8_t>(y, x));
+    if (border.empty())
+        return 0;
+    const auto at = border.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(border.size() - 1));
+    std::nth_element(border.begin(), at, border.end());
+    return *at;
+}
+
+// The photo with fine texture (cloth, paper grain) smoothed away, for telling the part from its background.
+cv::Mat Smoothed(const cv::Mat& lab)
+{
+    cv::Mat rgb, smoothed;
+    cv::cvtColor(lab, rgb, cv::COLOR_Lab2RGB);
+    rgb.convertTo(rgb, CV_8UC3, 255.0);
+    cv::medianBlur(rgb, rgb, 5);
+    rgb.convertTo(smoothed, CV_32FC3, 1.0 / 255.0);
+    cv::cvtColor(smoothed, smoothed, cv::COLOR_RGB2Lab);
+    return smoothed;
+}
+
+// What stands out from the background in the smoothed photo, cleaned of specks. What the background's own
+// border shows of pattern does not count as standing out.
+cv::Mat ForegroundMask(const cv::Mat& smoothed, const cv::Mat& background)
+{
+    const cv::Mat difference = DifferenceFrom(smoothed, background);
     cv::Mat mask;
     const double otsu = cv::threshold(difference, mask, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    cv::threshold(difference, mask, std::max(otsu, 24.0), 255, cv::THRESH_BINARY);
+    constexpr double kBackgroundShare = 0.9;
+    cv::threshold(
+        difference, mask, std::max({otsu, 24.0, BorderQuantile(difference, kBackgroundShare)}), 255, cv::THRESH_BINARY);
     // Closed over a highlight or a ring as light as the background, which would cut the body apart.
-    const int bridge = std::max(5, std::min(lab.cols, lab.rows) / 40) | 1;
+    const int bridge = std::max(5, std::min(smoothed.cols, smoothed.rows) / 40) | 1;
     cv::morphologyEx(
         mask, mask, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(bridge, bridge)));
-    cv::morphologyEx(mask, mask, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5)));
+    // Specks of a coarse texture go, and with them the thin leads.
+    const int speck = std::max(5, std::min(smoothed.cols, smoothed.rows) / 80) | 1;
+    cv::morphologyEx(mask, mask, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(speck, speck)));
     return mask;
 }
 
@@ -119,11 +221,22 @@ double Thickness(const cv::Mat& mask, cv::Point2d centre, cv::Point2d across, do
     return count;
 }
 
+// Whether a part of what stands out, thickest at `radius`, has a core long enough for a body: a round
+// blob or a short stub is clutter, not a second resistor.
+bool IsLong(const cv::Mat& distance, const cv::Mat& part, double radius)
+{
+    std::vector<cv::Point> core;
+    cv::findNonZero((distance > 0.45 * radius) & part, core);
+    if (core.size() < 3)
+        return false;
+    const cv::RotatedRect extent = cv::minAreaRect(core);
+    return std::max(extent.size.width, extent.size.height) + 0.9 * radius >= 1.8 * 2 * radius;
+}
+
 // The body is the thickest part of what stands out: the leads are thin. Its axis is the direction of its
 // thick core, its ends where the thickness falls to that of a lead.
-Found FindBody(const cv::Mat& lab)
+Found FindBody(const cv::Mat& lab, const cv::Mat& mask)
 {
-    const cv::Mat mask = ForegroundMask(lab, BackgroundColour(lab));
     cv::Mat distance;
     cv::distanceTransform(mask, distance, cv::DIST_L2, 5);
     double radius = 0;
@@ -188,7 +301,7 @@ Found FindBody(const cv::Mat& lab)
         const double along = offset.dot(axis);
         const bool onThisBody
             = std::abs(offset.dot(across)) < width && along > ends[0] - width && along < ends[1] + width;
-        if (thickest > 0.7 * radius && !onThisBody)
+        if (thickest > 0.7 * radius && !onThisBody && IsLong(distance, parts == part, thickest))
             return {
                 std::nullopt, PhotoProblem::MoreThanOne, "more than one resistor was found: the photo must show one"};
     }
@@ -226,22 +339,62 @@ std::vector<Lab> Profile(const cv::Mat& lab, const BodyLine& body)
     return profile;
 }
 
-std::vector<BandSighting> FindBands(const std::vector<Lab>& profile, const BodyLine& body, Lab& bodyColour)
+// The body's own colour at each point of the profile. Light often falls off from one end of a body to the
+// other, so the body is taken as its median colour and a straight trend along it, fitted to the points
+// nearest that median: those are body, not ring, as long as rings cover less than half of it.
+std::vector<Lab> BodyColourAlong(const std::vector<Lab>& profile, std::size_t cap)
+{
+    const std::size_t n = profile.size();
+    const Lab median = MedianLab(std::vector<Lab>(
+        profile.begin() + static_cast<std::ptrdiff_t>(cap), profile.end() - static_cast<std::ptrdiff_t>(cap)));
+    std::vector<double> distances;
+    for (std::size_t i = cap; i + cap < n; ++i)
+        distances.push_back(Difference(profile[i], median));
+    const double near = Median(distances);
+    double sumT = 0, sumTT = 0, count = 0;
+    Lab sum{0, 0, 0}, sumWithT{0, 0, 0};
+    for (std::size_t i = cap; i + cap < n; ++i) {
+        if (Difference(profile[i], median) > near)
+            continue;
+        const double t = static_cast<double>(i) / static_cast<double>(n);
+        const Lab& c = profile[i];
+        sumT += t;
+        sumTT += t * t;
+        count += 1;
+        sum = {sum.L + c.L, sum.a + c.a, sum.b + c.b};
+        sumWithT = {sumWithT.L + t * c.L, sumWithT.a + t * c.a, sumWithT.b + t * c.b};
+    }
+    const double spread = count * sumTT - sumT * sumT;
+    if (count < 3 || spread <= 1e-9)
+        return std::vector<Lab>(n, median);
+    const auto slope = [&](double s, double st) { return (count * st - sumT * s) / spread; };
+    const Lab rise{slope(sum.L, sumWithT.L), slope(sum.a, sumWithT.a), slope(sum.b, sumWithT.b)};
+    const double meanT = sumT / count;
+    const Lab mean{sum.L / count, sum.a / count, sum.b / count};
+    std::vector<Lab> along(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / static_cast<double>(n) - meanT;
+        along[i] = {mean.L + t * rise.L, mean.a + t * rise.a, mean.b + t * rise.b};
+    }
+    return along;
+}
+
+std::vector<BandSighting> FindBands(const std::vector<Lab>& profile, const BodyLine& body)
 {
     const std::size_t n = profile.size();
     const std::size_t cap = n * 6 / 100; // the rounded end caps hold no ring
-    std::vector<Lab> inner(
-        profile.begin() + static_cast<std::ptrdiff_t>(cap), profile.end() - static_cast<std::ptrdiff_t>(cap));
-    bodyColour = MedianLab(inner);
+    const std::vector<Lab> bodyColour = BodyColourAlong(profile, cap);
+    // Contrast is judged in neutral light: an underexposed photo shows its rings faint.
     std::vector<double> contrast(n, 0);
     for (std::size_t i = cap; i + cap < n; ++i)
-        contrast[i] = Difference(profile[i], bodyColour);
+        contrast[i]
+            = Difference(InNeutralLight(profile[i], bodyColour[i]), InNeutralLight(bodyColour[i], bodyColour[i]));
     std::vector<double> sorted(
         contrast.begin() + static_cast<std::ptrdiff_t>(cap), contrast.end() - static_cast<std::ptrdiff_t>(cap));
     std::sort(sorted.begin(), sorted.end());
     const double typical = sorted.empty() ? 0 : sorted[sorted.size() / 2];
     const double high = sorted.empty() ? 0 : sorted[sorted.size() * 97 / 100];
-    const double threshold = std::max(6.0, typical + 0.3 * (high - typical));
+    const double threshold = std::max(6.0, std::min(typical + 0.3 * (high - typical), typical + 6.0));
 
     std::vector<BandSighting> bands;
     const std::size_t minimum = std::max<std::size_t>(2, n / 60);
@@ -264,7 +417,7 @@ std::vector<BandSighting> FindBands(const std::vector<Lab>& profile, const BodyL
             band.thickness = static_cast<double>(end - i) / static_cast<double>(n);
             band.centre
                 = {body.from.x + middle * (body.to.x - body.from.x), body.from.y + middle * (body.to.y - body.from.y)};
-            band.likelihoods = JudgeBandColour(colour, bodyColour);
+            band.likelihoods = JudgeBandColour(colour, bodyColour[(i + end) / 2]);
             band.colour = static_cast<std::int32_t>(
                 std::max_element(band.likelihoods.begin(), band.likelihoods.end()) - band.likelihoods.begin());
             cv::Mat one(1, 1, CV_32FC3, cv::Scalar(colour.L, colour.a, colour.b)), rgb;
@@ -285,36 +438,12 @@ BodyLine Scaled(const BodyLine& line, double factor)
         {line.from.x * factor, line.from.y * factor}, {line.to.x * factor, line.to.y * factor}, line.width * factor};
 }
 
-} // namespace
-
-PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& options)
+// Reads the rings along a body already placed, in working pixels.
+PhotoReading ReadAlong(const Working& working, const BodyLine& body)
 {
     PhotoReading reading;
-    if (photo.width < 8 || photo.height < 8) {
-        reading.problem = PhotoProblem::TooSmall;
-        reading.reason = "no resistor was found: the image is too small";
-        return reading;
-    }
-    const Working working = Prepare(photo);
-    BodyLine body;
-    if (options.along) {
-        body = Scaled(*options.along, working.scale);
-        if (body.width <= 0) {
-            // A line drawn along the body says nothing of its width: about a third of its length is usual.
-            body.width = 0.3 * std::hypot(body.to.x - body.from.x, body.to.y - body.from.y);
-        }
-    } else {
-        const Found found = FindBody(working.lab);
-        if (!found.body) {
-            reading.problem = found.problem;
-            reading.reason = found.reason;
-            return reading;
-        }
-        body = *found.body;
-    }
     reading.body = Scaled(body, 1.0 / working.scale);
-    Lab bodyColour{};
-    reading.bands = FindBands(Profile(working.lab, body), *reading.body, bodyColour);
+    reading.bands = FindBands(Profile(working.lab, body), *reading.body);
     if (reading.bands.size() < 4 || reading.bands.size() > 6) {
         reading.status = PhotoStatus::NotAPart;
         reading.problem = PhotoProblem::RingCount;
@@ -332,4 +461,51 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     reading.status = PhotoStatus::Read;
     reading.sure = reading.readings.front().confidence >= kSureConfidence;
     return reading;
+}
+
+// Whether `x` is a better account of the photo than `y`: a reading before a body without one, a body
+// before nothing, and of two readings the more confident.
+bool Better(const PhotoReading& x, const PhotoReading& y)
+{
+    const auto rank = [](const PhotoReading& r) { return r.status == PhotoStatus::Read ? 2 : r.body ? 1 : 0; };
+    if (rank(x) != rank(y))
+        return rank(x) > rank(y);
+    return x.status == PhotoStatus::Read && x.readings.front().confidence > y.readings.front().confidence;
+}
+
+} // namespace
+
+PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& options)
+{
+    if (photo.width < 8 || photo.height < 8) {
+        PhotoReading reading;
+        reading.problem = PhotoProblem::TooSmall;
+        reading.reason = "no resistor was found: the image is too small";
+        return reading;
+    }
+    const Working working = Prepare(photo);
+    if (options.along) {
+        BodyLine body = Scaled(*options.along, working.scale);
+        if (body.width <= 0) {
+            // A line drawn along the body says nothing of its width: about a third of its length is usual.
+            body.width = 0.3 * std::hypot(body.to.x - body.from.x, body.to.y - body.from.y);
+        }
+        return ReadAlong(working, body);
+    }
+    // The background is judged two ways, and the body found against each: the better reading wins.
+    PhotoReading best;
+    const cv::Mat smoothed = Smoothed(working.lab);
+    for (const cv::Mat& background : {UniformBackground(smoothed), SurroundingBackground(smoothed)}) {
+        const Found found = FindBody(working.lab, ForegroundMask(smoothed, background));
+        PhotoReading reading;
+        if (found.body) {
+            reading = ReadAlong(working, *found.body);
+        } else {
+            reading.problem = found.problem;
+            reading.reason = found.reason;
+        }
+        if (Better(reading, best) || (!best.body && best.problem == PhotoProblem::None))
+            best = reading;
+    }
+    return best;
 }

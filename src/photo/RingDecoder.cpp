@@ -18,6 +18,9 @@ constexpr double kStandardWeight = 2.5;
 constexpr double kUsualRangeWeight = 1.0;
 constexpr double kCommonToleranceWeight = 0.7;
 constexpr double kGapWeight = 1.5;
+// Four-ring parts are nearly all 5 % or 10 %: a gold or silver last ring. On a real part gold is a dull
+// brownish yellow, easily taken for brown.
+constexpr double kFourRingGoldSilverWeight = 1.0;
 constexpr std::size_t kColoursTried = 4; // per ring, the likeliest that its band offers
 constexpr std::size_t kMostReadings = 4;
 constexpr double kFloor = 1e-6;
@@ -61,10 +64,15 @@ double GapEvidence(const std::vector<const BandSighting*>& rings, std::size_t to
     return 0.0;
 }
 
-double PriorOf(const RingReading& reading)
+double PriorOf(const PhotoCandidate& candidate)
 {
+    const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
+    const std::int32_t last = candidate.colours.back();
+    const bool goldOrSilverOnFour = candidate.ringCount == 4
+        && (last == TResistanceModel::ColorIndex::Gold || last == TResistanceModel::ColorIndex::Silver);
     return (reading.rank.isStandard ? kStandardWeight : 0) + (reading.rank.isUsualRange ? kUsualRangeWeight : 0)
-        + (reading.rank.isCommonTolerance ? kCommonToleranceWeight : 0);
+        + (reading.rank.isCommonTolerance ? kCommonToleranceWeight : 0)
+        + (goldOrSilverOnFour ? kFourRingGoldSilverWeight : 0);
 }
 
 void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std::vector<Scored>& out)
@@ -87,7 +95,7 @@ void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std
             score += std::log(std::max(rings[ring]->likelihoods[static_cast<std::size_t>(colour)], kFloor));
         }
         if (std::optional<PhotoCandidate> candidate = CandidateOf(colours, fromTo))
-            out.push_back({*candidate, score + PriorOf(ReadingOf(candidate->entries, ringCount))});
+            out.push_back({*candidate, score + PriorOf(*candidate)});
         std::size_t ring = 0;
         while (ring < pick.size() && ++pick[ring] == choices[ring].size())
             pick[ring++] = 0;

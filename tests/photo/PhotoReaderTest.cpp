@@ -54,13 +54,13 @@ struct Score {
     int sure = 0;
 };
 
-Score ReadSet(int ringCount, bool closeCrop, int photos, std::uint32_t firstSeed)
+Score ReadSet(int ringCount, bool closeCrop, Light light, int photos, std::uint32_t firstSeed)
 {
     Score score;
     std::mt19937 random(firstSeed);
     for (int photo = 0; photo < photos; ++photo) {
         const RenderedPart part = RandomPart(random, ringCount);
-        const Shot shot = Vary(firstSeed + static_cast<std::uint32_t>(photo), closeCrop);
+        const Shot shot = Vary(firstSeed + static_cast<std::uint32_t>(photo), closeCrop, light);
         const QImage image = AsJpeg(RenderPhoto(part, shot), 80);
         const PhotoReading reading = ReadResistorPhoto(
             {image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())});
@@ -105,6 +105,7 @@ struct PhotoSet {
     const char* name;
     int ringCount;
     bool closeCrop;
+    Light light;
     int photos;
     int mustRead; // right, of `photos`
     int sureMisreads; // wrong readings called sure that are tolerated
@@ -120,8 +121,9 @@ class RenderedPhotos : public testing::TestWithParam<PhotoSet> { };
 TEST_P(RenderedPhotos, ReadAsDemanded)
 {
     const PhotoSet& set = GetParam();
-    const Score score = ReadSet(set.ringCount, set.closeCrop, set.photos,
-        1000 * static_cast<std::uint32_t>(set.ringCount) + (set.closeCrop ? 500 : 0));
+    const Score score = ReadSet(set.ringCount, set.closeCrop, set.light, set.photos,
+        1000 * static_cast<std::uint32_t>(set.ringCount) + (set.closeCrop ? 500 : 0)
+            + (set.light == Light::DimTinted ? 250 : 0));
     std::printf("%s: %d of %d right, %d called sure, %d of them wrong\n", set.name, score.right, set.photos, score.sure,
         score.sureAndWrong);
     EXPECT_GE(score.right, set.mustRead);
@@ -130,9 +132,11 @@ TEST_P(RenderedPhotos, ReadAsDemanded)
 
 // The figure each set demands stands beside it.
 const PhotoSet kSets[] = {
-    {"PlainBackgroundFourRings", 4, false, 40, 35, 0}, // 37 read right when this was set
-    {"PlainBackgroundFiveRings", 5, false, 40, 34, 0}, // 36
-    {"CloseCropFourRings", 4, true, 20, 12, 0}, // 14
+    {"PlainBackgroundFourRings", 4, false, Light::Even, 40, 37, 0}, // 39 read right when this was set
+    {"PlainBackgroundFiveRings", 5, false, Light::Even, 40, 38, 0}, // 40
+    {"CloseCropFourRings", 4, true, Light::Even, 20, 13, 0}, // 15
+    {"DimTintedLightFourRings", 4, false, Light::DimTinted, 30, 25, 0}, // 28
+    {"DimTintedLightFiveRings", 5, false, Light::DimTinted, 30, 25, 0}, // 28
 };
 
 INSTANTIATE_TEST_SUITE_P(

@@ -52,7 +52,7 @@ std::vector<double> RingPlaces(std::size_t count)
 
 } // namespace
 
-Shot Vary(std::uint32_t seed, bool closeCrop)
+Shot Vary(std::uint32_t seed, bool closeCrop, Light light)
 {
     std::mt19937 random(seed);
     auto uniform = [&](double low, double high) { return std::uniform_real_distribution<double>(low, high)(random); };
@@ -68,8 +68,13 @@ Shot Vary(std::uint32_t seed, bool closeCrop)
     if (closeCrop)
         shot.angle = uniform(-6, 6);
     shot.ringOneRight = uniform(0, 1) < 0.5;
-    shot.exposure = uniform(0.8, 1.1);
-    shot.cast = {uniform(0.92, 1.08), 1.0, uniform(0.85, 1.08)};
+    if (light == Light::Even) {
+        shot.exposure = uniform(0.8, 1.1);
+        shot.cast = {uniform(0.92, 1.08), 1.0, uniform(0.85, 1.08)};
+    } else {
+        shot.exposure = uniform(0.3, 0.55);
+        shot.cast = {uniform(0.8, 1.2), 1.0, uniform(0.7, 1.15)};
+    }
     shot.highlight = uniform(0.1, 0.5);
     shot.blur = uniform(0.5, 2.0);
     shot.noise = uniform(1.0, 5.0);

@@ -37,7 +37,11 @@ struct Shot {
     std::optional<cv::Point2d> second; ///< where a second resistor lies, alike
 };
 
-Shot Vary(std::uint32_t seed, bool closeCrop);
+/// How the light falls: as a lamp over a desk gives it, or dim and tinted, as a USB microscope's own LEDs
+/// or a room's light give it, the camera leaving the photo underexposed.
+enum class Light { Even, DimTinted };
+
+Shot Vary(std::uint32_t seed, bool closeCrop, Light light = Light::Even);
 
 /// 8-bit RGB.
 cv::Mat RenderPhoto(const RenderedPart& part, const Shot& shot);

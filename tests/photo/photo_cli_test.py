@@ -8,6 +8,7 @@ that cannot be read as an image, with the reason on stderr. Then the six real ph
 Usage: photo_cli_test.py ZINTABEL_PHOTO RENDER_PHOTO REAL_PHOTOS_FOLDER
 """
 import json
+import math
 import os
 import struct
 import subprocess
@@ -22,12 +23,12 @@ RUNNER = [os.environ["ZINTABEL_RUNNER"]] if os.environ.get("ZINTABEL_RUNNER") el
 COLOURS = ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey", "white", "gold", "silver"]
 # The real photos, by file, and their rings from ring 1.
 REAL_RINGS = {
-    "4B-1M-T5.jpg": "brown black green gold",
-    "4B-220R-T5.jpg": "red red brown gold",
-    "4B-22K-T5.jpg": "red red orange gold",
-    "4B-47K-T5.jpg": "yellow violet orange gold",
-    "4B-4K7-T5.jpg": "yellow violet red gold",
-    "5B-470R-T1.jpg": "yellow violet black black brown",
+    "4B-1M-T5.jpg": ("brown black green gold", 1e6),
+    "4B-220R-T5.jpg": ("red red brown gold", 220),
+    "4B-22K-T5.jpg": ("red red orange gold", 22e3),
+    "4B-47K-T5.jpg": ("yellow violet orange gold", 47e3),
+    "4B-4K7-T5.jpg": ("yellow violet red gold", 4.7e3),
+    "5B-470R-T1.jpg": ("yellow violet black black brown", 470),
 }
 
 
@@ -100,7 +101,8 @@ class PhotoTool(unittest.TestCase):
             self.assertExit(run("a.jpg", "--along", line), 2, "--along takes the two ends")
 
     def test_files_that_are_no_photo(self):
-        jpeg = open(os.path.join(REAL, "4B-47K-T5.jpg"), "rb").read()
+        with open(os.path.join(REAL, "4B-47K-T5.jpg"), "rb") as real:
+            jpeg = real.read()
         cases = {
             "missing": (self.path("missing.jpg"), "no such file"),
             "empty": (self.write("empty.jpg", b""), "not an image"),
@@ -147,16 +149,16 @@ class PhotoTool(unittest.TestCase):
 
 
 class RealPhotos(unittest.TestCase):
-    """The six real photos, on hard backgrounds (a perfboard, a cutting mat, a grid, cloth): how many read
-    right is printed; a wrong reading called sure fails."""
+    """The six real photos, on hard backgrounds (paper under dim light, a perfboard, a cutting mat, copper,
+    cloth): the value with ring 1 at the right end must read on as many as demanded, and none may be wrong
+    and called sure."""
 
-    # None may be wrong and called sure. None must read yet: their backgrounds are what the reader does
-    # not handle yet, so the count is printed, not demanded.
+    VALUE_MUST_READ = 2  # 3 read their value and ring 1 right when this was set, 2 all their rings
     SURE_MISREADS = 0
 
     def test_scored(self):
-        right = sure_wrong = 0
-        for name, rings in REAL_RINGS.items():
+        right = value_right = sure_wrong = 0
+        for name, (rings, value) in REAL_RINGS.items():
             result = run(os.path.join(REAL, name), "--json")
             self.assertIn(result.returncode, (0, 3), result.stderr)
             if result.returncode != 0:
@@ -164,11 +166,16 @@ class RealPhotos(unittest.TestCase):
                 continue
             reading = json.loads(result.stdout)
             correct = " ".join(reading["rings"]) == rings
+            value_correct = (math.isclose(reading["value_ohm"], value, rel_tol=1e-9)
+                             and reading["rings"][0] == rings.split()[0])
             right += correct
+            value_right += value_correct
             sure_wrong += reading["sure"] and not correct
             print(f"{name}: {' '.join(reading['rings'])} ({'right' if correct else 'wrong'}, "
                   f"{'sure' if reading['sure'] else 'please check'})")
-        print(f"real photos: {right} of {len(REAL_RINGS)} right, {sure_wrong} wrong and sure")
+        print(f"real photos: {value_right} of {len(REAL_RINGS)} with value and ring 1 right, {right} with every ring,"
+              f" {sure_wrong} wrong and sure")
+        self.assertGreaterEqual(value_right, self.VALUE_MUST_READ)
         self.assertLessEqual(sure_wrong, self.SURE_MISREADS)
 
 
