@@ -240,6 +240,69 @@ private:
     QPoint FOrigin;
 };
 
+// Another program on the same desktop: a file manager to drag a file from, or an image viewer that has
+// copied an image.
+class Peer {
+public:
+    Peer(const QString& what, const QString& file)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        FProcess.setProcessEnvironment(environment);
+        FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
+        FProcess.start(QStringLiteral(ZINTABEL_DESKTOP_PEER), {what, file});
+        FProcess.waitForStarted(kPatience);
+    }
+    ~Peer()
+    {
+        if (FProcess.state() != QProcess::NotRunning) {
+            FProcess.kill();
+            FProcess.waitForFinished(kPatience);
+        }
+    }
+    // Its window, once it shows; empty after kPatience.
+    QString Window() const
+    {
+        QString window;
+        static_cast<void>(QTest::qWaitFor(
+            [&] {
+                window = Run(
+                    {"search", "--onlyvisible", "--pid", QString::number(FProcess.processId()), "--name", "^Peer$"})
+                             .section(u'\n', 0, 0);
+                return !window.isEmpty();
+            },
+            kPatience));
+        return window;
+    }
+    // Presses on its window, and drags from there to `to` on the screen, where it lets go; false when its
+    // window never showed.
+    [[nodiscard]] bool DragTo(QPoint to)
+    {
+        const QString window = Window();
+        if (window.isEmpty())
+            return false;
+        const QString shell = Run({"getwindowgeometry", "--shell", window});
+        auto value = [&](const char* key) {
+            return QRegularExpression(QStringLiteral("%1=(\\d+)").arg(key)).match(shell).captured(1).toInt();
+        };
+        const QPoint start(value("X") + value("WIDTH") / 2, value("Y") + value("HEIGHT") / 2);
+        Run({"mousemove", QString::number(start.x()), QString::number(start.y()), "mousedown", "1"});
+        for (int step = 1; step <= 8; ++step) {
+            const QPoint at = start + (to - start) * step / 8;
+            Run({"mousemove", QString::number(at.x()), QString::number(at.y())});
+        }
+        // A few moves more over the target, as a hand makes them, so that the target has answered the drag
+        // before it is let go.
+        for (int step = 1; step <= 3; ++step)
+            Run({"mousemove", QString::number(to.x() + step), QString::number(to.y())});
+        Run({"mouseup", "1"});
+        return true;
+    }
+
+private:
+    QProcess FProcess;
+};
+
 const int kSixRingLefts[] = {50, 63, 76, 89, 102, 115};
 const int kFourRingLefts[] = {50, 70, 90, 110};
 const QPoint kRingCountList{136, 18};
@@ -255,6 +318,14 @@ QPoint SwatchCentre(int index)
 QPoint StripePoint(int left)
 {
     return kResistorAt + QPoint(left + 2, 30);
+}
+
+// A photo of a 47 kOhm part, yellow violet orange gold, rendered into `folder`.
+QString RenderedPhotoOf47k(const QTemporaryDir& folder)
+{
+    const QString photo = folder.filePath(QStringLiteral("47k.jpg"));
+    QProcess::execute(QStringLiteral(ZINTABEL_RENDER_PHOTO), {photo, "77003", "4", "7", "3", "10"});
+    return photo;
 }
 
 } // namespace
@@ -405,8 +476,7 @@ private slots:
     void photoPickedWithCtrlOIsTakenWithReturn()
     {
         QTemporaryDir folder;
-        const QString photo = folder.filePath(QStringLiteral("47k.jpg"));
-        QCOMPARE(QProcess::execute(QStringLiteral(ZINTABEL_RENDER_PHOTO), {photo, "77003", "4", "7", "3", "10"}), 0);
+        const QString photo = RenderedPhotoOf47k(folder);
         START(program, QStringLiteral("de_DE.UTF-8"));
         // The photo window's title ends in "Foto", the file dialog's in "öffnen".
         const auto photoWindowShows = [&] { return !program.WindowsNamed(QStringLiteral("Foto$")).isEmpty(); };
@@ -444,6 +514,53 @@ private slots:
         for (int ring = 0; ring < 4; ++ring)
             QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kFourRingLefts[ring]), taken[ring], kPatience);
         QVERIFY(QTest::qWaitFor([&] { return !photoWindowShows(); }, kPatience));
+        QCOMPARE(program.CloseAndWait(), 0);
+    }
+
+    void photoDroppedFromAFileManagerIsShownAndEscLeavesTheRings()
+    {
+        QTemporaryDir folder;
+        const QString photo = RenderedPhotoOf47k(folder);
+        START(program, QStringLiteral("de_DE.UTF-8"));
+        QList<QColor> before;
+        for (const int left : kSixRingLefts)
+            before << program.StripeColour(left);
+        Peer fileManager(QStringLiteral("drag"), photo);
+        QVERIFY2(fileManager.DragTo(program.OnScreen(StripePoint(200))), "the file manager's drag did not end");
+        const auto photoWindow = [&] { return program.WindowsNamed(QStringLiteral("Foto$")); };
+        QVERIFY2(QTest::qWaitFor([&] { return !photoWindow().isEmpty(); }, kPatience), "no photo window showed");
+        // A drop leaves the keyboard where it was; the person clicks into the window that opened.
+        Run({"windowfocus", photoWindow()});
+        QVERIFY(QTest::qWaitFor([&] { return Run({"getwindowfocus"}) == photoWindow(); }, kPatience));
+        program.Keys({QStringLiteral("Escape")});
+        QVERIFY(QTest::qWaitFor([&] { return photoWindow().isEmpty(); }, kPatience));
+        for (std::size_t ring = 0; ring < std::size(kSixRingLefts); ++ring)
+            QCOMPARE(program.StripeColour(kSixRingLefts[ring]), before[static_cast<qsizetype>(ring)]);
+        QCOMPARE(program.CloseAndWait(), 0);
+    }
+
+    void imageCopiedInAViewerIsPastedWithCtrlVAndTakenWithReturn()
+    {
+        QTemporaryDir folder;
+        const QString photo = RenderedPhotoOf47k(folder);
+        Peer viewer(QStringLiteral("copy"), photo);
+        QVERIFY2(!viewer.Window().isEmpty(), "the viewer never showed, so the clipboard holds no image");
+        START(program, QStringLiteral("de_DE.UTF-8"));
+        program.Keys({QStringLiteral("ctrl+v")});
+        const auto photoWindowHasKeyboard = [&] {
+            const QString window = program.WindowsNamed(QStringLiteral("Foto$"));
+            return !window.isEmpty() && Run({"getwindowfocus"}) == window;
+        };
+        QVERIFY2(QTest::qWaitFor(photoWindowHasKeyboard, kPatience), "no photo window took the keyboard");
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                program.Keys({QStringLiteral("Return")});
+                return program.StripeColour(kFourRingLefts[0]) == kYellow;
+            },
+            kPatience));
+        const QColor taken[] = {kYellow, kViolet, kOrange, kGold};
+        for (int ring = 0; ring < 4; ++ring)
+            QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kFourRingLefts[ring]), taken[ring], kPatience);
         QCOMPARE(program.CloseAndWait(), 0);
     }
 
