@@ -42,9 +42,18 @@ double Distance2(const Lab& x, const Lab& y)
 
 } // namespace
 
+namespace {
+
+bool IsBlue(const Lab& body)
+{
+    return !(body.b >= 0 || body.a > 10);
+}
+
+} // namespace
+
 Lab ExpectedBodyColour(const Lab& body)
 {
-    return body.b >= 0 || body.a > 10 ? kBeigeBody : kBlueBody;
+    return IsBlue(body) ? kBlueBody : kBeigeBody;
 }
 
 namespace {
@@ -101,16 +110,21 @@ double Gain(double expected, double measured, double exposure, double share)
 
 } // namespace
 
+// A body lighter than the usual one is more often a lighter make of body than a photo too bright: cameras
+// rarely overexpose, while makers' beige and blue vary. Darkening goes no further than this.
+constexpr double kLeastExposure = 0.7;
+
 Lab InNeutralLight(const Lab& colour, const Lab& body)
 {
     // Undo the light as the body shows it, in linear light as a camera's gains act: all of its exposure,
     // most of its cast.
     const Linear expected = ToLinear(ExpectedBodyColour(body)), seen = ToLinear(body), ring = ToLinear(colour);
-    const double exposure = std::clamp(Luminance(expected) / std::max(Luminance(seen), 1e-3), 1.0 / 8.0, 8.0);
-    constexpr double kCastCorrection = 0.7;
-    const Linear balanced{ring.r * Gain(expected.r, seen.r, exposure, kCastCorrection),
-        ring.g * Gain(expected.g, seen.g, exposure, kCastCorrection),
-        ring.b * Gain(expected.b, seen.b, exposure, kCastCorrection)};
+    const double exposure = std::clamp(Luminance(expected) / std::max(Luminance(seen), 1e-3), kLeastExposure, 8.0);
+    // Beige bodies differ little in hue from maker to maker, blue ones from cyan to nearly violet: a blue
+    // body tells less of the light's cast.
+    const double castShare = IsBlue(body) ? 0.3 : 0.7;
+    const Linear balanced{ring.r * Gain(expected.r, seen.r, exposure, castShare),
+        ring.g * Gain(expected.g, seen.g, exposure, castShare), ring.b * Gain(expected.b, seen.b, exposure, castShare)};
     Lab corrected = ToLab({std::max(balanced.r, 0.0), std::max(balanced.g, 0.0), std::max(balanced.b, 0.0)});
     corrected.L = std::min(corrected.L, 100.0);
     return corrected;

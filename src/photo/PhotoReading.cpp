@@ -176,7 +176,7 @@ cv::Mat Smoothed(const cv::Mat& lab)
     cv::Mat rgb, smoothed;
     cv::cvtColor(lab, rgb, cv::COLOR_Lab2RGB);
     rgb.convertTo(rgb, CV_8UC3, 255.0);
-    cv::medianBlur(rgb, rgb, 5);
+    cv::medianBlur(rgb, rgb, std::max(5, std::min(rgb.cols, rgb.rows) / 60) | 1);
     rgb.convertTo(smoothed, CV_32FC3, 1.0 / 255.0);
     cv::cvtColor(smoothed, smoothed, cv::COLOR_RGB2Lab);
     return smoothed;

@@ -21,6 +21,10 @@ constexpr double kGapWeight = 1.5;
 // Four-ring parts are nearly all 5 % or 10 %: a gold or silver last ring. On a real part gold is a dull
 // brownish yellow, easily taken for brown.
 constexpr double kFourRingGoldSilverWeight = 1.0;
+// Rings whose colours measured alike are painted alike: a reading that names them differently pays this
+// for each such pair.
+constexpr double kAlikeWeight = 2.0;
+constexpr double kAlike = 0.97; // Bhattacharyya overlap of two rings' likelihoods that counts as alike
 constexpr std::size_t kColoursTried = 4; // per ring, the likeliest that its band offers
 constexpr std::size_t kMostReadings = 4;
 constexpr double kFloor = 1e-6;
@@ -64,6 +68,25 @@ double GapEvidence(const std::vector<const BandSighting*>& rings, std::size_t to
     return 0.0;
 }
 
+double Overlap(const ColourLikelihoods& x, const ColourLikelihoods& y)
+{
+    double sum = 0;
+    for (std::size_t colour = 0; colour < x.size(); ++colour)
+        sum += std::sqrt(x[colour] * y[colour]);
+    return sum;
+}
+
+// The pairs of rings, by position, whose colours measured alike.
+std::vector<std::pair<std::size_t, std::size_t>> AlikePairs(const std::vector<const BandSighting*>& rings)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (std::size_t i = 0; i < rings.size(); ++i)
+        for (std::size_t j = i + 1; j < rings.size(); ++j)
+            if (Overlap(rings[i]->likelihoods, rings[j]->likelihoods) >= kAlike)
+                pairs.emplace_back(i, j);
+    return pairs;
+}
+
 double PriorOf(const PhotoCandidate& candidate)
 {
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
@@ -84,6 +107,7 @@ void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std
         choices.push_back(LikeliestColours(rings[ring]->likelihoods, bands[ring]));
     const auto toleranceRing = static_cast<std::size_t>(std::find(bands.begin(), bands.end(), 4) - bands.begin());
     const double gap = kGapWeight * GapEvidence(rings, toleranceRing);
+    const std::vector<std::pair<std::size_t, std::size_t>> alike = AlikePairs(rings);
 
     std::vector<std::size_t> pick(rings.size(), 0);
     while (true) {
@@ -94,6 +118,9 @@ void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std
             colours.push_back(colour);
             score += std::log(std::max(rings[ring]->likelihoods[static_cast<std::size_t>(colour)], kFloor));
         }
+        for (const auto& [i, j] : alike)
+            if (colours[i] != colours[j])
+                score -= kAlikeWeight;
         if (std::optional<PhotoCandidate> candidate = CandidateOf(colours, fromTo))
             out.push_back({*candidate, score + PriorOf(*candidate)});
         std::size_t ring = 0;

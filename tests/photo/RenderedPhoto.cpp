@@ -80,6 +80,9 @@ Shot Vary(std::uint32_t seed, bool closeCrop, Light light)
     shot.noise = uniform(1.0, 5.0);
     shot.noiseSeed = seed + 1;
     shot.closeCrop = closeCrop;
+    // Makers' bodies: beige from pale to tan, blue from cyan to a violet blue, lighter or darker.
+    const double lightness = uniform(0.85, 1.2), hue = uniform(-1, 1);
+    shot.bodyShade = {lightness * (1 + 0.12 * hue), lightness * (1 - 0.06 * hue), lightness * (1 - 0.04 * hue)};
     return shot;
 }
 
@@ -92,7 +95,9 @@ cv::Mat RenderPhoto(const RenderedPart& part, const Shot& shot)
     const cv::Point2d across(-axis.y, axis.x);
     const double length = shot.bodyLength, diameter = shot.bodyLength / 2.9;
     const std::vector<double> places = RingPlaces(part.colours.size());
-    const cv::Vec3d body = part.blueBody ? kBlue : kBeige;
+    const cv::Vec3d usual = part.blueBody ? kBlue : kBeige;
+    const cv::Vec3d body{std::min(255.0, usual[0] * shot.bodyShade[0]), std::min(255.0, usual[1] * shot.bodyShade[1]),
+        std::min(255.0, usual[2] * shot.bodyShade[2])};
     const double ringWidth = 0.055 * length;
 
     // Only the pixels near a body and its leads are worked out one by one.

@@ -27,6 +27,7 @@ struct Shot {
     double bodyLength = 420; ///< pixels; none is drawn at 0
     cv::Point2d centre{640, 360};
     bool ringOneRight = false; ///< ring 1 at the right end of the body, as it lies before turning by `angle`
+    cv::Vec3d bodyShade{1, 1, 1}; ///< the maker's body colour against the usual beige or blue, per channel
     double exposure = 1.0;
     cv::Vec3d cast{1, 1, 1}; ///< of the light, per channel
     double highlight = 0.35; ///< the reflection along the body, 0 to 1
