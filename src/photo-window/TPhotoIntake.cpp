@@ -19,11 +19,14 @@
 
 namespace {
 
+// Asked once: the data of a drop from another program is fetched anew on every call, and can come back
+// empty the second time.
 std::optional<QString> LocalFile(const QMimeData* data)
 {
-    if (!data->hasUrls() || data->urls().isEmpty() || !data->urls().front().isLocalFile())
+    const QList<QUrl> urls = data->urls();
+    if (urls.isEmpty() || !urls.front().isLocalFile())
         return std::nullopt;
-    return data->urls().front().toLocalFile();
+    return urls.front().toLocalFile();
 }
 
 bool IsImageFile(const QString& path)

@@ -50,6 +50,29 @@ QImage NoResistor()
     return Photo({Yellow, Violet, Red, Gold}, shot);
 }
 
+// The data of a drop from another program, fetched from it on every ask: this one answers only every other
+// ask, as a busy program whose answer comes too late does.
+class FetchedOnEveryAsk : public QMimeData {
+public:
+    explicit FetchedOnEveryAsk(const QString& path)
+        : FUrl(QUrl::fromLocalFile(path))
+    { }
+    QStringList formats() const override { return {QStringLiteral("text/uri-list")}; }
+    bool hasFormat(const QString& format) const override { return format == QStringLiteral("text/uri-list"); }
+
+protected:
+    QVariant retrieveData(const QString& format, QMetaType) const override
+    {
+        if (format != QStringLiteral("text/uri-list") || ++FAsks % 2 == 0)
+            return {};
+        return QVariantList{FUrl};
+    }
+
+private:
+    QUrl FUrl;
+    mutable int FAsks = 0;
+};
+
 } // namespace
 
 class PhotoWindowTest : public QObject {
@@ -223,6 +246,15 @@ private slots:
         QVERIFY(WaitForReading());
         QVERIFY2(Plain(Window()->ReadingLine()).startsWith(Local("220 Ohm")), qPrintable(Window()->ReadingLine()));
         QCOMPARE(ui->Resistance()->GetValue(), 0.0F); // as at the start
+    }
+
+    void dropDataThatComesAndGoesIsAskedForOnce()
+    {
+        const QString photo = Save(Photo({Brown, Black, Orange, Gold}), QStringLiteral("fickle.jpg"));
+        const std::unique_ptr<QMimeData> data = std::make_unique<FetchedOnEveryAsk>(photo);
+        QVERIFY(Drop(ui->form.get(), data));
+        QVERIFY(WaitForReading());
+        QVERIFY(Plain(Window()->ReadingLine()).startsWith(Local("10 kOhm")));
     }
 
     void dragOfTextIsRefused()
