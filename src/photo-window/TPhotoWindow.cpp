@@ -410,7 +410,9 @@ void TPhotoWindow::AskForFile(QWidget* over)
     dialog->setObjectName(QStringLiteral("OpenPhoto"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setFileMode(QFileDialog::ExistingFile);
-    connect(dialog, &QFileDialog::fileSelected, this, &TPhotoWindow::OpenFile);
+    // Once the dialog has closed: it hands the keyboard back to the window it came from as it closes,
+    // and the photo window, shown and activated after that, is to have it.
+    connect(dialog, &QFileDialog::fileSelected, this, &TPhotoWindow::OpenFile, Qt::QueuedConnection);
     dialog->open();
 }
 
