@@ -53,6 +53,8 @@ cv::Mat Exposed(const cv::Mat& rgb8)
     return floating;
 }
 
+constexpr int kBodySide = 500;
+
 Working Prepare(const ImageView& photo)
 {
     const cv::Mat rgb(photo.height, photo.width, CV_8UC3, const_cast<std::uint8_t*>(photo.pixels),
@@ -291,17 +293,26 @@ Found FindBody(const cv::Mat& lab, const cv::Mat& mask)
     cv::Mat parts;
     const int partCount = cv::connectedComponents(mask, parts, 8, CV_32S);
     const int ownPart = parts.at<int>(centre);
+    // The thickest point of every part, in one pass: a patterned background makes hundreds of parts.
+    std::vector<float> thickest(static_cast<std::size_t>(partCount), 0.0F);
+    std::vector<cv::Point> thickestAt(static_cast<std::size_t>(partCount));
+    for (int y = 0; y < parts.rows; ++y)
+        for (int x = 0; x < parts.cols; ++x) {
+            const auto part = static_cast<std::size_t>(parts.at<int>(y, x));
+            if (const float d = distance.at<float>(y, x); d > thickest[part]) {
+                thickest[part] = d;
+                thickestAt[part] = {x, y};
+            }
+        }
     for (int part = 1; part < partCount; ++part) {
-        if (part == ownPart)
+        const auto index = static_cast<std::size_t>(part);
+        if (part == ownPart || thickest[index] <= 0.7 * radius)
             continue;
-        double thickest = 0;
-        cv::Point at;
-        cv::minMaxLoc(distance, nullptr, &thickest, nullptr, &at, parts == part);
-        const cv::Point2d offset = cv::Point2d(at) - middle;
+        const cv::Point2d offset = cv::Point2d(thickestAt[index]) - middle;
         const double along = offset.dot(axis);
         const bool onThisBody
             = std::abs(offset.dot(across)) < width && along > ends[0] - width && along < ends[1] + width;
-        if (thickest > 0.7 * radius && !onThisBody && IsLong(distance, parts == part, thickest))
+        if (!onThisBody && IsLong(distance, parts == part, thickest[index]))
             return {
                 std::nullopt, PhotoProblem::MoreThanOne, "more than one resistor was found: the photo must show one"};
     }
@@ -494,12 +505,17 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     }
     // The background is judged two ways, and the body found against each: the better reading wins.
     PhotoReading best;
-    const cv::Mat smoothed = Smoothed(working.lab);
+    // The body is found at half the working size, which is plenty for its outline; the rings are read at
+    // the full working size.
+    const double coarse = std::min(1.0, static_cast<double>(kBodySide) / std::max(working.lab.cols, working.lab.rows));
+    cv::Mat coarseLab;
+    cv::resize(working.lab, coarseLab, cv::Size(), coarse, coarse, cv::INTER_AREA);
+    const cv::Mat smoothed = Smoothed(coarseLab);
     for (const cv::Mat& background : {UniformBackground(smoothed), SurroundingBackground(smoothed)}) {
-        const Found found = FindBody(working.lab, ForegroundMask(smoothed, background));
+        const Found found = FindBody(coarseLab, ForegroundMask(smoothed, background));
         PhotoReading reading;
         if (found.body) {
-            reading = ReadAlong(working, *found.body);
+            reading = ReadAlong(working, Scaled(*found.body, 1.0 / coarse));
         } else {
             reading.problem = found.problem;
             reading.reason = found.reason;
