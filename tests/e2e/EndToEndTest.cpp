@@ -328,6 +328,24 @@ QString RenderedPhotoOf47k(const QTemporaryDir& folder)
     return photo;
 }
 
+// Presses Return in the photo window until the 47 kOhm reading is taken (Return does nothing while the
+// photo is still being read), then waits for all four rings to show it.
+bool TakeThe47kWithReturn(const Program& program)
+{
+    if (!QTest::qWaitFor(
+            [&] {
+                program.Keys({QStringLiteral("Return")});
+                return program.StripeColour(kFourRingLefts[0]) == kYellow;
+            },
+            kPatience))
+        return false;
+    const QColor taken[] = {kYellow, kViolet, kOrange, kGold};
+    for (int ring = 0; ring < 4; ++ring)
+        if (!QTest::qWaitFor([&] { return program.StripeColour(kFourRingLefts[ring]) == taken[ring]; }, kPatience))
+            return false;
+    return true;
+}
+
 } // namespace
 
 // Starts the program and waits until it is ready for input, or fails the test with the reason.
@@ -503,16 +521,7 @@ private slots:
             return false;
         };
         QVERIFY2(openPhoto(), "the file dialog or the photo window did not show");
-        // Return does nothing while the photo is still being read.
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                program.Keys({QStringLiteral("Return")});
-                return program.StripeColour(kFourRingLefts[0]) == kYellow;
-            },
-            kPatience));
-        const QColor taken[] = {kYellow, kViolet, kOrange, kGold};
-        for (int ring = 0; ring < 4; ++ring)
-            QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kFourRingLefts[ring]), taken[ring], kPatience);
+        QVERIFY2(TakeThe47kWithReturn(program), "Return did not put yellow, violet, orange and gold on the rings");
         QVERIFY(QTest::qWaitFor([&] { return !photoWindowShows(); }, kPatience));
         QCOMPARE(program.CloseAndWait(), 0);
     }
@@ -552,15 +561,7 @@ private slots:
             return !window.isEmpty() && Run({"getwindowfocus"}) == window;
         };
         QVERIFY2(QTest::qWaitFor(photoWindowHasKeyboard, kPatience), "no photo window took the keyboard");
-        QVERIFY(QTest::qWaitFor(
-            [&] {
-                program.Keys({QStringLiteral("Return")});
-                return program.StripeColour(kFourRingLefts[0]) == kYellow;
-            },
-            kPatience));
-        const QColor taken[] = {kYellow, kViolet, kOrange, kGold};
-        for (int ring = 0; ring < 4; ++ring)
-            QTRY_COMPARE_WITH_TIMEOUT(program.StripeColour(kFourRingLefts[ring]), taken[ring], kPatience);
+        QVERIFY2(TakeThe47kWithReturn(program), "Return did not put yellow, violet, orange and gold on the rings");
         QCOMPARE(program.CloseAndWait(), 0);
     }
 
