@@ -5,6 +5,7 @@
 #include "TForm1.h"
 #include "TFormSpeaker.h"
 #include "TPhotoIntake.h"
+#include "TToolkitTexts.h"
 
 int main(int, char** argv)
 {
@@ -14,8 +15,9 @@ int main(int, char** argv)
     TApplication application(argumentCount, argv);
     return application.Run([] {
         auto form = std::make_unique<TForm1>();
-        new TFormSpeaker(form.get()); // the window owns both
+        new TFormSpeaker(form.get()); // the window owns these
         new TPhotoIntake(form.get());
+        new TToolkitTexts(form.get());
         return form;
     });
 }

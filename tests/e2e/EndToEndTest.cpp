@@ -97,6 +97,9 @@ public:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), locale);
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        // Settings of its own, as on a new user's machine: the file dialog starts without the history and
+        // the last folder of earlier runs, and the user's own settings stay untouched.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), FSettings.path());
         FProcess.setProcessEnvironment(environment);
         FProcess.setProcessChannelMode(QProcess::ForwardedChannels);
         FProcess.start(QStringLiteral(ZINTABEL_BINARY), arguments);
@@ -209,6 +212,17 @@ public:
 
     QString window;
 
+    // Where the keyboard is, and which windows of the program show: what a failed test reports.
+    QString KeyboardReport() const
+    {
+        const QString focus = Run({"getwindowfocus"});
+        QStringList shown;
+        for (const QString& each : VisibleWindows())
+            shown << QStringLiteral("\"%1\"").arg(Run({"getwindowname", each}));
+        return QStringLiteral("keyboard on window %1 \"%2\"; shown: %3")
+            .arg(focus, Run({"getwindowname", focus}), shown.join(QStringLiteral(", ")));
+    }
+
     /// The program's visible windows whose title matches `pattern`.
     QString WindowsNamed(const QString& pattern) const { return Search({QStringLiteral("--name"), pattern}); }
 
@@ -236,6 +250,7 @@ private:
     QString MainWindow() const { return Search({"--name", "^Zintabel$"}).section(u'\n', 0, 0); }
     QStringList VisibleWindows() const { return Search({}).split(u'\n', Qt::SkipEmptyParts); }
 
+    QTemporaryDir FSettings;
     QProcess FProcess;
     QPoint FOrigin;
 };
@@ -502,7 +517,8 @@ private slots:
             const QString window = program.WindowsNamed(QStringLiteral("Foto$"));
             return !window.isEmpty() && Run({"getwindowfocus"}) == window;
         };
-        const auto openPhoto = [&] {
+        // Empty once the photo window has the keyboard; otherwise the step that failed.
+        const auto openPhoto = [&]() -> QString {
             program.Keys({QStringLiteral("ctrl+o")});
             // Typed only once the dialog has the keyboard, or the first letters go elsewhere.
             const auto dialogHasKeyboard = [&] {
@@ -510,17 +526,20 @@ private slots:
                 return !dialog.isEmpty() && Run({"getwindowfocus"}) == dialog;
             };
             if (!QTest::qWaitFor(dialogHasKeyboard, kPatience))
-                return false;
+                return QStringLiteral("the file dialog never had the keyboard; ") + program.KeyboardReport();
             program.Type(photo);
             // The first Return may only close the list of matching names that the dialog offers while typing.
             for (int attempt = 0; attempt < 3; ++attempt) {
                 program.Keys({QStringLiteral("Return")});
                 if (QTest::qWaitFor(photoWindowHasKeyboard, kPatience / 3))
-                    return true;
+                    return {};
             }
-            return false;
+            return QStringLiteral("after three Returns the photo window %1 without the keyboard; %2")
+                .arg(photoWindowShows() ? QStringLiteral("showed") : QStringLiteral("had not shown"),
+                    program.KeyboardReport());
         };
-        QVERIFY2(openPhoto(), "the file dialog or the photo window did not show");
+        const QString failure = openPhoto();
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
         QVERIFY2(TakeThe47kWithReturn(program), "Return did not put yellow, violet, orange and gold on the rings");
         QVERIFY(QTest::qWaitFor([&] { return !photoWindowShows(); }, kPatience));
         QCOMPARE(program.CloseAndWait(), 0);

@@ -16,6 +16,7 @@
 #include <QClipboard>
 #include <QFileDialog>
 #include <QListWidget>
+#include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -232,6 +233,47 @@ private slots:
         QTest::keyClick(name, Qt::Key_Return);
         QVERIFY(WaitForReading());
         QVERIFY2(Plain(Window()->ReadingLine()).startsWith(Local("10 kOhm")), qPrintable(Window()->ReadingLine()));
+    }
+
+    // Qt's own texts follow the window's language: the file dialog's and those of the value box's menu.
+    void toolkitTextsFollowTheWindowsLanguage_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("paste");
+        QTest::newRow("German") << 0 << "&Öffnen"
+                                << "Datei&name:"
+                                << "Einf&ügen";
+        QTest::newRow("English") << 1 << "&Open"
+                                 << "File &name:"
+                                 << "&Paste";
+        QTest::newRow("French") << 2 << "&Ouvrir"
+                                << "&Nom de fichier :"
+                                << "Co&ller";
+    }
+    void toolkitTextsFollowTheWindowsLanguage()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, open);
+        QFETCH(QString, fileName);
+        QFETCH(QString, paste);
+        ui->Choose("InpLanguage", 2 - language); // away from the language and back: a switch each time
+        ui->Choose("InpLanguage", language);
+        const std::unique_ptr<QMenu> menu(ui->ValueBox()->createStandardContextMenu());
+        QStringList entries;
+        for (const QAction* action : menu->actions())
+            entries << action->text().section(u'\t', 0, 0);
+        QVERIFY2(entries.contains(paste), qPrintable(entries.join(u'|')));
+
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QTest::keyClick(ui->form.get(), Qt::Key_O, Qt::ControlModifier);
+        QFileDialog* dialog = nullptr;
+        QVERIFY(QTest::qWaitFor(
+            [&] { return (dialog = ui->form->findChild<QFileDialog*>()) && dialog->isVisible(); }, kWindowPatience));
+        QCOMPARE(dialog->labelText(QFileDialog::Accept), open);
+        QCOMPARE(dialog->labelText(QFileDialog::FileName), fileName);
+        dialog->reject();
     }
 
     void droppedFileIsReadOnEitherWindow()

@@ -9,6 +9,7 @@
 #include "TForm1.h"
 #include "TFormSpeaker.h"
 #include "TResistance.h"
+#include "TToolkitTexts.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
@@ -61,6 +62,7 @@ public:
         : form(std::make_unique<TForm1>())
         , speaker(new TFormSpeaker(form.get()))
     {
+        new TToolkitTexts(form.get());
         QAccessible::setActive(true); // as when a screen reader listens
         form->show();
     }
