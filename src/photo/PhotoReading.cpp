@@ -184,16 +184,28 @@ cv::Mat Smoothed(const cv::Mat& lab)
     return smoothed;
 }
 
+// How much a part must stand out from its background to be seen. A body of nearly the background's
+// colour, seen close up, stands out less than its rings: the contrast that tells rings from the rest
+// would leave the body out and see its rings as parts of their own. For such a photo, anything that
+// stands out clearly above what the background's own border shows counts.
+enum class Sensitivity { Usual, Faint };
+
 // What stands out from the background in the smoothed photo, cleaned of specks. What the background's own
 // border shows of pattern does not count as standing out.
-cv::Mat ForegroundMask(const cv::Mat& smoothed, const cv::Mat& background)
+cv::Mat ForegroundMask(const cv::Mat& smoothed, const cv::Mat& background, Sensitivity sensitivity)
 {
     const cv::Mat difference = DifferenceFrom(smoothed, background);
     cv::Mat mask;
-    const double otsu = cv::threshold(difference, mask, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
-    constexpr double kBackgroundShare = 0.9;
-    cv::threshold(
-        difference, mask, std::max({otsu, 24.0, BorderQuantile(difference, kBackgroundShare)}), 255, cv::THRESH_BINARY);
+    double threshold = 0;
+    if (sensitivity == Sensitivity::Usual) {
+        const double otsu = cv::threshold(difference, mask, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+        constexpr double kBackgroundShare = 0.9;
+        threshold = std::max({otsu, 24.0, BorderQuantile(difference, kBackgroundShare)});
+    } else {
+        constexpr double kBackgroundShare = 0.98;
+        threshold = std::max(12.0, 1.5 * BorderQuantile(difference, kBackgroundShare));
+    }
+    cv::threshold(difference, mask, threshold, 255, cv::THRESH_BINARY);
     // Closed over a highlight or a ring as light as the background, which would cut the body apart.
     const int bridge = std::max(5, std::min(smoothed.cols, smoothed.rows) / 40) | 1;
     cv::morphologyEx(
@@ -512,7 +524,12 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     cv::resize(working.lab, coarseLab, cv::Size(), coarse, coarse, cv::INTER_AREA);
     const cv::Mat smoothed = Smoothed(coarseLab);
     for (const cv::Mat& background : {UniformBackground(smoothed), SurroundingBackground(smoothed)}) {
-        const Found found = FindBody(coarseLab, ForegroundMask(smoothed, background));
+        Found found = FindBody(coarseLab, ForegroundMask(smoothed, background, Sensitivity::Usual));
+        if (!found.body) {
+            const Found faint = FindBody(coarseLab, ForegroundMask(smoothed, background, Sensitivity::Faint));
+            if (faint.body)
+                found = faint;
+        }
         PhotoReading reading;
         if (found.body) {
             reading = ReadAlong(working, Scaled(*found.body, 1.0 / coarse));

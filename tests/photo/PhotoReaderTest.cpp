@@ -132,11 +132,11 @@ TEST_P(RenderedPhotos, ReadAsDemanded)
 
 // The figure each set demands stands beside it.
 const PhotoSet kSets[] = {
-    {"PlainBackgroundFourRings", 4, false, Light::Even, 40, 36, 0}, // 38 read right when this was set
+    {"PlainBackgroundFourRings", 4, false, Light::Even, 40, 37, 0}, // 40 read right when this was set
     {"PlainBackgroundFiveRings", 5, false, Light::Even, 40, 37, 0}, // 40
-    {"CloseCropFourRings", 4, true, Light::Even, 20, 13, 0}, // 17
-    {"DimTintedLightFourRings", 4, false, Light::DimTinted, 30, 25, 0}, // 28
-    {"DimTintedLightFiveRings", 5, false, Light::DimTinted, 30, 24, 0}, // 27
+    {"CloseCropFourRings", 4, true, Light::Even, 20, 16, 0}, // 19
+    {"DimTintedLightFourRings", 4, false, Light::DimTinted, 30, 27, 0}, // 30
+    {"DimTintedLightFiveRings", 5, false, Light::DimTinted, 30, 25, 0}, // 28
 };
 
 INSTANTIATE_TEST_SUITE_P(
