@@ -92,8 +92,11 @@ void SendDeleteWindow(quint32 window)
 // it has been handled and painted. The tests wait for such states, never for a length of time.
 class Program {
 public:
-    explicit Program(const QString& locale, const QStringList& arguments = {})
+    // Started in `folder`, where given: the file dialog of a new user opens there.
+    explicit Program(const QString& locale, const QStringList& arguments = {}, const QString& folder = {})
     {
+        if (!folder.isEmpty())
+            FProcess.setWorkingDirectory(folder);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("LC_ALL"), locale);
         environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
@@ -509,8 +512,11 @@ private slots:
     void photoPickedWithCtrlOIsTakenWithReturn()
     {
         QTemporaryDir folder;
-        const QString photo = RenderedPhotoOf47k(folder);
-        START(program, QStringLiteral("de_DE.UTF-8"));
+        RenderedPhotoOf47k(folder);
+        // The dialog opens in the folder the program was started in, and the user picks the photo there by
+        // its name. (A whole path typed makes the dialog change folder as it goes, and on a loaded machine
+        // it may do so after the name was typed, and clear it.)
+        START(program, QStringLiteral("de_DE.UTF-8"), {}, folder.path());
         // The photo window's title ends in "Foto", the file dialog's in "öffnen".
         const auto photoWindowShows = [&] { return !program.WindowsNamed(QStringLiteral("Foto$")).isEmpty(); };
         const auto photoWindowHasKeyboard = [&] {
@@ -527,15 +533,16 @@ private slots:
             };
             if (!QTest::qWaitFor(dialogHasKeyboard, kPatience))
                 return QStringLiteral("the file dialog never had the keyboard; ") + program.KeyboardReport();
-            program.Type(photo);
+            program.Type(QStringLiteral("47k.jpg"));
             // The first Return may only close the list of matching names that the dialog offers while typing.
             for (int attempt = 0; attempt < 3; ++attempt) {
                 program.Keys({QStringLiteral("Return")});
                 if (QTest::qWaitFor(photoWindowHasKeyboard, kPatience / 3))
                     return {};
             }
-            return QStringLiteral("after three Returns the photo window %1 without the keyboard; %2")
-                .arg(photoWindowShows() ? QStringLiteral("showed") : QStringLiteral("had not shown"),
+            return QStringLiteral("after three Returns the photo window %1; %2")
+                .arg(photoWindowShows() ? QStringLiteral("showed without the keyboard")
+                                        : QStringLiteral("had not shown"),
                     program.KeyboardReport());
         };
         const QString failure = openPhoto();
