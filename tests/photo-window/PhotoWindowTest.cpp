@@ -102,6 +102,19 @@ class PhotoWindowTest : public QObject {
         return path;
     }
 
+    // Presses Ctrl+O on the main window; the file dialog once it shows (Qt's own, which a test can fill in),
+    // or null.
+    QFileDialog* OpenFileDialog() const
+    {
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QTest::keyClick(ui->form.get(), Qt::Key_O, Qt::ControlModifier);
+        QFileDialog* dialog = nullptr;
+        return QTest::qWaitFor([&] { return (dialog = ui->form->findChild<QFileDialog*>()) && dialog->isVisible(); },
+                   kWindowPatience)
+            ? dialog
+            : nullptr;
+    }
+
     // Until the window shows the outcome of the photo last asked for.
     [[nodiscard]] bool WaitForReading() const
     {
@@ -222,11 +235,8 @@ private slots:
     void ctrlOPicksAFile()
     {
         const QString path = Save(Photo({Brown, Black, Orange, Gold}), QStringLiteral("ten-k.png"));
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs); // Qt's own, which a test can fill in
-        QTest::keyClick(ui->form.get(), Qt::Key_O, Qt::ControlModifier);
-        QFileDialog* dialog = nullptr;
-        QVERIFY(QTest::qWaitFor(
-            [&] { return (dialog = ui->form->findChild<QFileDialog*>()) && dialog->isVisible(); }, kWindowPatience));
+        QFileDialog* dialog = OpenFileDialog();
+        QVERIFY(dialog);
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         QVERIFY(name);
         name->setText(path);
@@ -258,7 +268,7 @@ private slots:
         QFETCH(QString, open);
         QFETCH(QString, fileName);
         QFETCH(QString, paste);
-        ui->Choose("InpLanguage", 2 - language); // away from the language and back: a switch each time
+        ui->Choose("InpLanguage", (language + 1) % 3); // away from the language and back: a switch each time
         ui->Choose("InpLanguage", language);
         const std::unique_ptr<QMenu> menu(ui->ValueBox()->createStandardContextMenu());
         QStringList entries;
@@ -266,11 +276,8 @@ private slots:
             entries << action->text().section(u'\t', 0, 0);
         QVERIFY2(entries.contains(paste), qPrintable(entries.join(u'|')));
 
-        QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
-        QTest::keyClick(ui->form.get(), Qt::Key_O, Qt::ControlModifier);
-        QFileDialog* dialog = nullptr;
-        QVERIFY(QTest::qWaitFor(
-            [&] { return (dialog = ui->form->findChild<QFileDialog*>()) && dialog->isVisible(); }, kWindowPatience));
+        QFileDialog* dialog = OpenFileDialog();
+        QVERIFY(dialog);
         QCOMPARE(dialog->labelText(QFileDialog::Accept), open);
         QCOMPARE(dialog->labelText(QFileDialog::FileName), fileName);
         dialog->reject();
