@@ -7,9 +7,11 @@ that cannot be read as an image, with the reason on stderr. Then the six real ph
 
 Usage: photo_cli_test.py ZINTABEL_PHOTO RENDER_PHOTO REAL_PHOTOS_FOLDER
 """
+import importlib.machinery
+import importlib.util
 import json
-import math
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -21,15 +23,17 @@ TOOL, RENDER, REAL = sys.argv[1:4]
 # The Windows build's programs run under Wine, through the runner CMake names.
 RUNNER = [os.environ["ZINTABEL_RUNNER"]] if os.environ.get("ZINTABEL_RUNNER") else []
 COLOURS = ["black", "brown", "red", "orange", "yellow", "green", "blue", "violet", "grey", "white", "gold", "silver"]
-# The real photos, by file, and their rings from ring 1.
-REAL_RINGS = {
-    "4B-1M-T5.jpg": ("brown black green gold", 1e6),
-    "4B-220R-T5.jpg": ("red red brown gold", 220),
-    "4B-22K-T5.jpg": ("red red orange gold", 22e3),
-    "4B-47K-T5.jpg": ("yellow violet orange gold", 47e3),
-    "4B-4K7-T5.jpg": ("yellow violet red gold", 4.7e3),
-    "5B-470R-T1.jpg": ("yellow violet black black brown", 470),
-}
+SCORER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "score-photos")
+
+
+def load_scorer():
+    loader = importlib.machinery.SourceFileLoader("score_photos", SCORER)
+    module = importlib.util.module_from_spec(importlib.util.spec_from_loader(loader.name, loader))
+    loader.exec_module(module)
+    return module
+
+
+score_photos = load_scorer()
 
 
 def run(*arguments):
@@ -157,26 +161,78 @@ class RealPhotos(unittest.TestCase):
     SURE_MISREADS = 0
 
     def test_scored(self):
-        right = value_right = sure_wrong = 0
-        for name, (rings, value) in REAL_RINGS.items():
-            result = run(os.path.join(REAL, name), "--json")
-            self.assertIn(result.returncode, (0, 3), result.stderr)
-            if result.returncode != 0:
-                print(f"{name}: {result.stderr.strip()}")
-                continue
-            reading = json.loads(result.stdout)
-            correct = " ".join(reading["rings"]) == rings
-            value_correct = (math.isclose(reading["value_ohm"], value, rel_tol=1e-9)
-                             and reading["rings"][0] == rings.split()[0])
-            right += correct
-            value_right += value_correct
-            sure_wrong += reading["sure"] and not correct
-            print(f"{name}: {' '.join(reading['rings'])} ({'right' if correct else 'wrong'}, "
-                  f"{'sure' if reading['sure'] else 'please check'})")
-        print(f"real photos: {value_right} of {len(REAL_RINGS)} with value and ring 1 right, {right} with every ring,"
-              f" {sure_wrong} wrong and sure")
-        self.assertGreaterEqual(value_right, self.VALUE_MUST_READ)
-        self.assertLessEqual(sure_wrong, self.SURE_MISREADS)
+        result = score_photos.score(REAL, [*RUNNER, TOOL])
+        print("\n".join(result.lines))
+        total = result.total()
+        self.assertEqual(total.photos, 6)
+        self.assertGreaterEqual(total.value_right, self.VALUE_MUST_READ)
+        self.assertLessEqual(total.sure_wrong, self.SURE_MISREADS)
+
+
+class PhotoScorer(unittest.TestCase):
+    """scripts/score-photos, which scores the reader on a labelled folder of photos: a photo counts as read
+    right only with its value and ring 1 as labelled, a photo not read counts against its kind, and the exit
+    code says whether the goals are met."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.mkdtemp(prefix="zintabel-score-")
+        subprocess.run([*RUNNER, RENDER, os.path.join(cls.folder, "4k7.jpg"), "7", "4", "7", "2", "10"], check=True,
+                       timeout=120)
+        shutil.copy(os.path.join(cls.folder, "4k7.jpg"), os.path.join(cls.folder, "labelled-wrong.jpg"))
+        subprocess.run([*RUNNER, RENDER, os.path.join(cls.folder, "blank.png"), "3", "--empty"], check=True,
+                       timeout=120)
+        # The tool as one command, for the scorer run as a program.
+        cls.tool = os.path.join(cls.folder, "zintabel-photo")
+        with open(cls.tool, "w") as wrapper:
+            wrapper.write("#!/bin/sh\nexec " + " ".join(f"'{part}'" for part in [*RUNNER, TOOL]) + ' "$@"\n')
+        os.chmod(cls.tool, 0o755)
+
+    def labels(self, text):
+        with open(os.path.join(self.folder, "labels.csv"), "w") as file:
+            file.write(text)
+
+    def score(self):
+        return subprocess.run([SCORER, self.folder, "--tool", self.tool], capture_output=True, text=True, timeout=600)
+
+    def test_each_photo_counts_for_its_kind(self):
+        self.labels("file,rings,kind\n# the same photo twice, once with a ring 3 it does not have\n"
+                    "4k7.jpg,yellow violet red gold,plain\nlabelled-wrong.jpg,yellow violet orange gold,plain\n"
+                    "blank.png,brown black red gold,close\n")
+        result = score_photos.score(self.folder, [*RUNNER, TOOL])
+        plain, close = result.kinds["plain"], result.kinds["close"]
+        self.assertEqual((plain.photos, plain.value_right, plain.all_right, plain.not_read), (2, 1, 1, 0))
+        self.assertEqual(plain.sure_wrong, plain.sure // 2)  # the photo read twice is sure both times or neither
+        self.assertEqual((close.photos, close.value_right, close.not_read), (1, 0, 1))
+        lines, met = score_photos.report(result)
+        self.assertFalse(met)
+        self.assertIn("goal for plain: 95 % with value and ring 1 right: 50 %, missed", lines)
+        self.assertEqual(self.score().returncode, 1)
+
+    def test_goals_met(self):
+        self.labels("file,rings,kind\n4k7.jpg,yellow violet red gold,plain\n")
+        run = self.score()
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
+        self.assertIn("goal for plain: 95 % with value and ring 1 right: 100 %, met", run.stdout)
+
+    def test_labels_it_cannot_use(self):
+        cases = {
+            "no header": ("4k7.jpg,yellow violet red gold,plain\n", "must start with the line: file,rings,kind"),
+            "a colour word": ("file,rings,kind\n4k7.jpg,yellow purple red gold,plain\n", "entry 1: 4 to 6 rings"),
+            "three rings": ("file,rings,kind\n4k7.jpg,yellow violet red,plain\n", "entry 1: 4 to 6 rings"),
+            "no such photo": ("file,rings,kind\nmissing.jpg,yellow violet red gold,plain\n", "no photo missing.jpg"),
+            "no photo at all": ("file,rings,kind\n", "names no photo"),
+        }
+        for what, (text, reason) in cases.items():
+            with self.subTest(what):
+                self.labels(text)
+                run = self.score()
+                self.assertEqual(run.returncode, 2)
+                self.assertIn(reason, run.stderr)
+        os.remove(os.path.join(self.folder, "labels.csv"))
+        run = self.score()
+        self.assertEqual(run.returncode, 2)
+        self.assertIn("labels.csv is missing", run.stderr)
 
 
 if __name__ == "__main__":
