@@ -10,6 +10,7 @@ Usage: photo_cli_test.py ZINTABEL_PHOTO RENDER_PHOTO REAL_PHOTOS_FOLDER
 import importlib.machinery
 import importlib.util
 import json
+import math
 import os
 import shutil
 import struct
@@ -88,6 +89,38 @@ class PhotoTool(unittest.TestCase):
         text = run(photo)
         self.assertEqual(text.returncode, 0)
         self.assertTrue(text.stdout.startswith("4.7 kOhm +- 5%: yellow violet red gold"), text.stdout)
+
+    def test_a_photo_is_read_upright(self):
+        # The same pixels, once as stored and once tagged as a phone held upright tags them: turned a quarter
+        # clockwise for showing (EXIF orientation 6). Coordinates, found and given, are those of the upright
+        # photo, stored (x, y) being upright (height - 1 - y, x).
+        stored = self.render("stored.jpg", 7, 4, 7, 2, 10)
+        with open(stored, "rb") as file:
+            jpeg = file.read()
+        tagged = self.write("tagged.jpg", self.with_orientation(jpeg, 6))
+        plain, turned = (json.loads(run(photo, "--json").stdout) for photo in (stored, tagged))
+        self.assertEqual(turned["rings"], plain["rings"])
+        height = 720  # of the stored photo, as render_photo makes it
+
+        def upright(point):
+            return height - 1 - point["y"], point["x"]
+
+        expected = sorted(upright(plain["body"][end]) for end in ("from", "to"))
+        found = sorted((turned["body"][end]["x"], turned["body"][end]["y"]) for end in ("from", "to"))
+        for (x, y), (x0, y0) in zip(found, expected):
+            self.assertLess(math.hypot(x - x0, y - y0), 0.05 * plain["body"]["width"] + 3, (found, expected))
+        along = "%d,%d,%d,%d" % (*expected[0], *expected[1])
+        self.assertEqual(json.loads(run(tagged, "--along", along, "--json").stdout)["rings"], plain["rings"])
+
+    @staticmethod
+    def with_orientation(jpeg, orientation):
+        """The JPEG with an EXIF block that holds only its orientation, after the JFIF block if it has one."""
+        tiff = b"MM\x00\x2a\x00\x00\x00\x08" + struct.pack(">HHHIHHI", 1, 0x0112, 3, 1, orientation, 0, 0)
+        exif = b"Exif\x00\x00" + tiff
+        at = 2
+        if jpeg[2:4] == b"\xff\xe0":
+            at += 2 + struct.unpack(">H", jpeg[4:6])[0]
+        return jpeg[:at] + b"\xff\xe1" + struct.pack(">H", len(exif) + 2) + exif + jpeg[at:]
 
     def test_six_rings_give_a_coefficient(self):
         photo = self.render("six.png", 11, 1, 0, 0, 2, 1, 1, options=["--crop"])  # 10 kOhm 1 % 100 ppm
