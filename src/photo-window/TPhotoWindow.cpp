@@ -38,6 +38,16 @@ namespace {
 
 // How long a reading waits for the main window to become active before it is taken anyway.
 constexpr int kActivationPatienceMs = 1000;
+
+// A list as tall as `rows` rows below its header, which is what it wants; on a screen too low for the
+// window it gives way down to two rows and scrolls.
+void FitRows(QAbstractItemView* list, int headerHeight, int rows)
+{
+    const int row = list->sizeHintForRow(0);
+    const int frame = 2 * list->frameWidth() + 4;
+    list->setMinimumHeight(headerHeight + 2 * row + frame);
+    list->setMaximumHeight(headerHeight + rows * row + frame);
+}
 // How many readings the list offers besides the likeliest.
 constexpr int kMostAlternatives = 3;
 
@@ -98,7 +108,7 @@ void TPhotoWindow::CreateControls()
     FRings->setSelectionMode(QAbstractItemView::NoSelection);
     FRings->setIconSize(QSize(36, 16));
     FRings->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    FRings->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    FRings->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     FRingsLabel->setBuddy(FRings);
     FReading = new QLabel(this);
     FReading->setObjectName(QStringLiteral("Reading"));
@@ -109,7 +119,7 @@ void TPhotoWindow::CreateControls()
     FChoicesLabel = new QLabel(this);
     FChoices = new QListWidget(this);
     FChoices->setObjectName(QStringLiteral("Readings"));
-    FChoices->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    FChoices->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     FChoicesLabel->setBuddy(FChoices);
     FOpen = new QPushButton(this);
     FTurn = new QPushButton(this);
@@ -279,7 +289,7 @@ void TPhotoWindow::ShowCandidates()
     FChoices->setCurrentRow(std::min(chosen, FChoices->count() - 1));
     FApply->setEnabled(!FCandidates.empty());
     FTurn->setEnabled(!FCandidates.empty());
-    FChoices->setFixedHeight(FChoices->sizeHintForRow(0) * (kMostAlternatives + 1) + 2 * FChoices->frameWidth() + 4);
+    FitRows(FChoices, 0, kMostAlternatives + 1);
     ShowChosen();
 }
 
@@ -319,7 +329,7 @@ void TPhotoWindow::ShowRings(const PhotoCandidate& candidate)
         item->setData(3, Qt::AccessibleTextRole, table.name());
     }
     FCanvas->SetReading(FResult.body, marks);
-    FRings->setFixedHeight(FRings->header()->sizeHint().height() + 6 * FRings->sizeHintForRow(0) + 4);
+    FitRows(FRings, FRings->header()->sizeHint().height(), 6);
 }
 
 int TPhotoWindow::ChosenRow() const
@@ -474,22 +484,25 @@ void TPhotoWindow::Retranslate()
         FMessage->setText(FileProblemText(FFailedFile, language));
 }
 
-// Beside the main window, on the side with room, and no larger than the screen allows.
+// Beside the main window, on the side with room, and no larger than the screen allows, its frame included
+// (the main window's frame tells how much a frame takes).
 void TPhotoWindow::PlaceBesideForm()
 {
     if (FPlaced)
         return;
     FPlaced = true;
     const QRect form = FForm->frameGeometry();
+    const QSize frame = form.size() - FForm->size();
     const QScreen* screen = FForm->screen();
-    const QRect room = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect screenRoom = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    const QRect room = screenRoom.adjusted(0, 0, -frame.width(), -frame.height());
     const QSize wanted = sizeHint().expandedTo(QSize(520, 600));
     const QSize fitted(
         std::min(wanted.width(), room.width() * 9 / 10), std::min(wanted.height(), room.height() * 9 / 10));
     resize(fitted.expandedTo(minimumSizeHint()).boundedTo(room.size()));
     int x = form.right() + 8;
     if (x + width() > room.right())
-        x = form.left() - width() - 8;
+        x = form.left() - width() - frame.width() - 8;
     if (x < room.left())
         x = room.right() - width();
     const int y = std::clamp(form.top(), room.top(), std::max(room.top(), room.bottom() - height()));

@@ -493,6 +493,28 @@ private slots:
         ui->form->close();
         QVERIFY(QTest::qWaitFor([this] { return !Window()->isVisible(); }, kWindowPatience));
     }
+
+    void fitsASmallScreenAndLeavesTheMainWindowAsItWas()
+    {
+        const QRect room = ui->form->screen()->availableGeometry();
+        constexpr int kLeastPhotoWindowWidth = 520;
+        if (room.width() >= ui->form->frameGeometry().width() + kLeastPhotoWindowWidth)
+            QSKIP("this screen has room beside the main window; the small screen is set up on Linux only");
+        const QRect form = ui->form->geometry();
+        Paste(Photo({Yellow, Violet, Red, Gold}));
+        QVERIFY(WaitForReading());
+        QVERIFY2(room.contains(Window()->frameGeometry()),
+            qPrintable(QStringLiteral("%1,%2 %3 x %4")
+                           .arg(Window()->x())
+                           .arg(Window()->y())
+                           .arg(Window()->width())
+                           .arg(Window()->height())));
+        QCOMPARE(ui->form->geometry(), form);
+        // Everything it shows is there to be used: the reading and its buttons lie inside the window.
+        for (const QPushButton* child : Window()->findChildren<QPushButton*>())
+            QVERIFY2(Window()->rect().contains(QRect(child->mapTo(Window(), QPoint(0, 0)), child->size())),
+                qPrintable(child->text()));
+    }
 };
 
 QTEST_MAIN(PhotoWindowTest)
