@@ -102,11 +102,19 @@ QJsonObject Json(const PhotoReading& reading)
     for (std::size_t i = 1; i < reading.readings.size(); ++i)
         alternatives.append(QJsonObject{{QStringLiteral("rings"), Words(reading.readings[i].colours)},
             {QStringLiteral("confidence"), reading.readings[i].confidence}});
+    // Each band with the ring the reading takes it for, or none: a faint band may be a reflection.
+    std::vector<QJsonValue> ringOfBand(reading.bands.size());
+    const std::vector<std::size_t> bandOfRing = BandsOfRings(best, reading.bands.size());
+    for (std::size_t ring = 0; ring < bandOfRing.size(); ++ring)
+        ringOfBand[bandOfRing[ring]] = static_cast<int>(ring + 1);
     QJsonArray bands;
-    for (const BandSighting& band : reading.bands)
+    for (std::size_t i = 0; i < reading.bands.size(); ++i) {
+        const BandSighting& band = reading.bands[i];
         bands.append(QJsonObject{{QStringLiteral("colour"), QString::fromLatin1(kColourWords[band.colour])},
             {QStringLiteral("position"), band.position},
-            {QStringLiteral("confidence"), band.likelihoods[static_cast<std::size_t>(band.colour)]}});
+            {QStringLiteral("confidence"), band.likelihoods[static_cast<std::size_t>(band.colour)]},
+            {QStringLiteral("ring"), ringOfBand[i]}});
+    }
     return {{QStringLiteral("rings"), Words(best.colours)},
         {QStringLiteral("value_ohm"), static_cast<double>(best.value) / 100.0},
         {QStringLiteral("tolerance_percent"), static_cast<double>(best.tolerance)},

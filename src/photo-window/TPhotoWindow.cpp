@@ -310,15 +310,14 @@ void TPhotoWindow::ShowRings(const PhotoCandidate& candidate)
     const int language = FForm->Language();
     FRings->clear();
     std::vector<PhotoCanvas::RingMark> marks;
-    const std::size_t count = candidate.colours.size();
-    for (std::size_t ring = 0; ring < count; ++ring) {
-        const std::size_t band = candidate.fromTo ? count - 1 - ring : ring;
+    const std::vector<std::size_t> bands = BandsOfRings(candidate, FResult.bands.size());
+    for (std::size_t ring = 0; ring < candidate.colours.size(); ++ring) {
         const std::int32_t colour = candidate.colours[ring];
         auto* item = new QTreeWidgetItem(FRings);
         item->setText(0, QString::number(ring + 1));
         item->setText(1, ColourName(language, colour));
-        if (band < FResult.bands.size()) {
-            const BandSighting& sighting = FResult.bands[band];
+        if (ring < bands.size()) {
+            const BandSighting& sighting = FResult.bands[bands[ring]];
             const QColor measured(sighting.measured[0], sighting.measured[1], sighting.measured[2]);
             item->setIcon(2, Swatch(measured));
             item->setData(2, Qt::AccessibleTextRole, measured.name());

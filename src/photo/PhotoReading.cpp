@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -441,6 +442,9 @@ std::vector<BandSighting> FindBands(const std::vector<Lab>& profile, const BodyL
             band.centre
                 = {body.from.x + middle * (body.to.x - body.from.x), body.from.y + middle * (body.to.y - body.from.y)};
             band.likelihoods = JudgeBandColour(colour, bodyColour[(i + end) / 2]);
+            band.contrast = std::accumulate(contrast.begin() + static_cast<std::ptrdiff_t>(i),
+                                contrast.begin() + static_cast<std::ptrdiff_t>(end), 0.0)
+                / static_cast<double>(end - i);
             band.colour = static_cast<std::int32_t>(
                 std::max_element(band.likelihoods.begin(), band.likelihoods.end()) - band.likelihoods.begin());
             cv::Mat one(1, 1, CV_32FC3, cv::Scalar(colour.L, colour.a, colour.b)), rgb;
@@ -497,6 +501,18 @@ bool Better(const PhotoReading& x, const PhotoReading& y)
 }
 
 } // namespace
+
+std::vector<std::size_t> BandsOfRings(const PhotoCandidate& candidate, std::size_t bandCount)
+{
+    std::vector<std::size_t> bands;
+    for (std::size_t band = 0; band < bandCount; ++band)
+        if (band != candidate.leftOut)
+            bands.push_back(band);
+    if (candidate.fromTo)
+        std::reverse(bands.begin(), bands.end());
+    bands.resize(std::min(bands.size(), candidate.colours.size()));
+    return bands;
+}
 
 PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& options)
 {

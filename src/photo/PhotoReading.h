@@ -50,6 +50,7 @@ struct BandSighting {
     std::array<std::uint8_t, 3> measured; ///< red, green, blue, as measured
     ColourLikelihoods likelihoods;
     std::int32_t colour; ///< the likeliest
+    double contrast; ///< how far it stands out from the body, in neutral light
 };
 
 /// One way to read the rings: a code the resistor can show, ring 1 first.
@@ -62,7 +63,13 @@ struct PhotoCandidate {
     std::optional<std::int32_t> coefficient; ///< ppm per kelvin, with six rings
     double confidence; ///< 0 to 1
     bool fromTo; ///< ring 1 lies at the body's `to` end
+    /// A band that this reading takes for no ring (a reflection, a mark), by its place from `from`.
+    std::optional<std::size_t> leftOut;
 };
+
+/// For each ring of `candidate`, from ring 1, the band it was seen as, of `bandCount` from the body's `from`
+/// end.
+std::vector<std::size_t> BandsOfRings(const PhotoCandidate& candidate, std::size_t bandCount);
 
 enum class PhotoStatus {
     Read, ///< a reading, perhaps to be checked

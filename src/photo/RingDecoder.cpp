@@ -25,6 +25,10 @@ constexpr double kFourRingGoldSilverWeight = 1.0;
 // for each such pair.
 constexpr double kAlikeWeight = 2.0;
 constexpr double kAlike = 0.97; // Bhattacharyya overlap of two rings' likelihoods that counts as alike
+// A faint band may be no ring at all but a reflection or a mark on the lacquer: a reading may leave one out,
+// at this cost, where the body shows more bands than the fewest a part has.
+constexpr double kLeftOutWeight = 2.0;
+constexpr double kFaint = 0.5; // of the typical band's contrast, below which a band may be left out
 constexpr std::size_t kColoursTried = 4; // per ring, the likeliest that its band offers
 constexpr std::size_t kMostReadings = 4;
 constexpr double kFloor = 1e-6;
@@ -63,6 +67,9 @@ double GapEvidence(const std::vector<const BandSighting*>& rings, std::size_t to
     const double typical = others[others.size() / 2];
     if (before > 1.3 * typical)
         return 1.0;
+    // Makers never print the tolerance ring closer than the others.
+    if (before < 0.7 * typical)
+        return -1.0;
     if (gaps.front() > 1.3 * std::max(before, typical))
         return -1.0;
     return 0.0;
@@ -98,7 +105,19 @@ double PriorOf(const PhotoCandidate& candidate)
         + (goldOrSilverOnFour ? kFourRingGoldSilverWeight : 0);
 }
 
-void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std::vector<Scored>& out)
+double TypicalContrast(const std::vector<BandSighting>& bands)
+{
+    std::vector<double> contrasts;
+    for (const BandSighting& band : bands)
+        contrasts.push_back(band.contrast);
+    const auto middle = contrasts.begin() + static_cast<std::ptrdiff_t>(contrasts.size() / 2);
+    std::nth_element(contrasts.begin(), middle, contrasts.end());
+    return *middle;
+}
+
+// The readings of `rings` taken in this order, each scored from `base`.
+void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std::optional<std::size_t> leftOut,
+    double base, std::vector<Scored>& out)
 {
     const auto ringCount = static_cast<std::int32_t>(rings.size());
     const std::span<const std::int32_t> bands = TResistanceModel::RingBands(ringCount);
@@ -106,13 +125,13 @@ void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std
     for (std::size_t ring = 0; ring < rings.size(); ++ring)
         choices.push_back(LikeliestColours(rings[ring]->likelihoods, bands[ring]));
     const auto toleranceRing = static_cast<std::size_t>(std::find(bands.begin(), bands.end(), 4) - bands.begin());
-    const double gap = kGapWeight * GapEvidence(rings, toleranceRing);
+    const double start = base + kGapWeight * GapEvidence(rings, toleranceRing);
     const std::vector<std::pair<std::size_t, std::size_t>> alike = AlikePairs(rings);
 
     std::vector<std::size_t> pick(rings.size(), 0);
     while (true) {
         std::vector<std::int32_t> colours;
-        double score = gap;
+        double score = start;
         for (std::size_t ring = 0; ring < rings.size(); ++ring) {
             const std::int32_t colour = choices[ring][pick[ring]];
             colours.push_back(colour);
@@ -121,8 +140,10 @@ void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std
         for (const auto& [i, j] : alike)
             if (colours[i] != colours[j])
                 score -= kAlikeWeight;
-        if (std::optional<PhotoCandidate> candidate = CandidateOf(colours, fromTo))
+        if (std::optional<PhotoCandidate> candidate = CandidateOf(colours, fromTo)) {
+            candidate->leftOut = leftOut;
             out.push_back({*candidate, score + PriorOf(*candidate)});
+        }
         std::size_t ring = 0;
         while (ring < pick.size() && ++pick[ring] == choices[ring].size())
             pick[ring++] = 0;
@@ -137,13 +158,22 @@ std::vector<PhotoCandidate> DecodeRings(const std::vector<BandSighting>& bands)
 {
     if (bands.size() < 4 || bands.size() > 6)
         return {};
-    std::vector<const BandSighting*> forward;
-    for (const BandSighting& band : bands)
-        forward.push_back(&band);
-    std::vector<const BandSighting*> backward(forward.rbegin(), forward.rend());
     std::vector<Scored> scored;
-    AddReadings(forward, false, scored);
-    AddReadings(backward, true, scored);
+    const auto addBothWays = [&](std::optional<std::size_t> leftOut, double base) {
+        std::vector<const BandSighting*> forward;
+        for (std::size_t band = 0; band < bands.size(); ++band)
+            if (band != leftOut)
+                forward.push_back(&bands[band]);
+        AddReadings(forward, false, leftOut, base, scored);
+        AddReadings({forward.rbegin(), forward.rend()}, true, leftOut, base, scored);
+    };
+    addBothWays(std::nullopt, 0);
+    if (bands.size() > 4) {
+        const double typical = TypicalContrast(bands);
+        for (std::size_t band = 0; band < bands.size(); ++band)
+            if (bands[band].contrast < kFaint * typical)
+                addBothWays(band, -kLeftOutWeight);
+    }
 
     // A code that reads the same both ways is one reading.
     std::map<std::vector<std::int32_t>, Scored> unique;
@@ -187,10 +217,15 @@ std::optional<PhotoCandidate> CandidateOf(const std::vector<std::int32_t>& colou
     std::optional<std::int32_t> coefficient;
     if (ringCount == 6)
         coefficient = reading.tempCoeff;
-    return PhotoCandidate{colours, entries, ringCount, reading.value, reading.tolerance, coefficient, 0, fromTo};
+    return PhotoCandidate{
+        colours, entries, ringCount, reading.value, reading.tolerance, coefficient, 0, fromTo, std::nullopt};
 }
 
 std::optional<PhotoCandidate> TurnedRound(const PhotoCandidate& candidate)
 {
-    return CandidateOf({candidate.colours.rbegin(), candidate.colours.rend()}, !candidate.fromTo);
+    std::optional<PhotoCandidate> turned
+        = CandidateOf({candidate.colours.rbegin(), candidate.colours.rend()}, !candidate.fromTo);
+    if (turned)
+        turned->leftOut = candidate.leftOut;
+    return turned;
 }

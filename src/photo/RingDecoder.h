@@ -9,7 +9,8 @@
 /// is. What was measured is weighed together with what an experienced eye knows of real parts, as a prior
 /// and never as a rule: a value one can buy, in the usual range, at a common tolerance; gold and silver
 /// only where they can stand; ring 1 not black; and the wider gap before the tolerance ring. Either end
-/// may be ring 1. Nothing for another number of rings.
+/// may be ring 1. Where the body shows 5 or 6 bands, a faint one may be taken for no ring (`leftOut`): a
+/// reflection or a mark. Nothing for another number of bands.
 std::vector<PhotoCandidate> DecodeRings(const std::vector<BandSighting>& bands);
 
 /// The code that colours make read ring 1 first, with no confidence yet; nothing when they are no code

@@ -54,13 +54,15 @@ struct Score {
     int sure = 0;
 };
 
-Score ReadSet(int ringCount, bool closeCrop, Light light, int photos, std::uint32_t firstSeed)
+Score ReadSet(int ringCount, bool closeCrop, Light light, bool reflection, int photos, std::uint32_t firstSeed)
 {
     Score score;
     std::mt19937 random(firstSeed);
     for (int photo = 0; photo < photos; ++photo) {
         const RenderedPart part = RandomPart(random, ringCount);
-        const Shot shot = Vary(firstSeed + static_cast<std::uint32_t>(photo), closeCrop, light);
+        Shot shot = Vary(firstSeed + static_cast<std::uint32_t>(photo), closeCrop, light);
+        if (reflection) // somewhere in the wide gap before the tolerance ring
+            shot.reflection = 0.58 + 0.03 * (photo % 5);
         const QImage image = AsJpeg(RenderPhoto(part, shot), 80);
         const PhotoReading reading = ReadResistorPhoto(
             {image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())});
@@ -106,6 +108,7 @@ struct PhotoSet {
     int ringCount;
     bool closeCrop;
     Light light;
+    bool reflection;
     int photos;
     int mustRead; // right, of `photos`
     int sureMisreads; // wrong readings called sure that are tolerated
@@ -121,9 +124,9 @@ class RenderedPhotos : public testing::TestWithParam<PhotoSet> { };
 TEST_P(RenderedPhotos, ReadAsDemanded)
 {
     const PhotoSet& set = GetParam();
-    const Score score = ReadSet(set.ringCount, set.closeCrop, set.light, set.photos,
+    const Score score = ReadSet(set.ringCount, set.closeCrop, set.light, set.reflection, set.photos,
         1000 * static_cast<std::uint32_t>(set.ringCount) + (set.closeCrop ? 500 : 0)
-            + (set.light == Light::DimTinted ? 250 : 0));
+            + (set.light == Light::DimTinted ? 250 : 0) + (set.reflection ? 125 : 0));
     std::printf("%s: %d of %d right, %d called sure, %d of them wrong\n", set.name, score.right, set.photos, score.sure,
         score.sureAndWrong);
     EXPECT_GE(score.right, set.mustRead);
@@ -132,11 +135,13 @@ TEST_P(RenderedPhotos, ReadAsDemanded)
 
 // The figure each set demands stands beside it.
 const PhotoSet kSets[] = {
-    {"PlainBackgroundFourRings", 4, false, Light::Even, 40, 37, 0}, // 40 read right when this was set
-    {"PlainBackgroundFiveRings", 5, false, Light::Even, 40, 37, 0}, // 40
-    {"CloseCropFourRings", 4, true, Light::Even, 20, 16, 0}, // 19
-    {"DimTintedLightFourRings", 4, false, Light::DimTinted, 30, 27, 0}, // 30
-    {"DimTintedLightFiveRings", 5, false, Light::DimTinted, 30, 25, 0}, // 28
+    {"PlainBackgroundFourRings", 4, false, Light::Even, false, 40, 37, 0}, // 40 read right when this was set
+    {"PlainBackgroundFiveRings", 5, false, Light::Even, false, 40, 37, 0}, // 40
+    {"CloseCropFourRings", 4, true, Light::Even, false, 20, 16, 0}, // 19
+    {"DimTintedLightFourRings", 4, false, Light::DimTinted, false, 30, 27, 0}, // 30
+    {"DimTintedLightFiveRings", 5, false, Light::DimTinted, false, 30, 25, 0}, // 28
+    {"ReflectionAcrossFourRings", 4, false, Light::Even, true, 30, 26, 0}, // 29
+    {"ReflectionAcrossFiveRings", 5, false, Light::Even, true, 30, 27, 0}, // 30
 };
 
 INSTANTIATE_TEST_SUITE_P(

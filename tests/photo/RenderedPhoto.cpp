@@ -131,6 +131,8 @@ cv::Mat RenderPhoto(const RenderedPart& part, const Shot& shot)
                 for (std::size_t ring = 0; ring < places.size(); ++ring)
                     if (std::abs(ring1At * length - places[ring] * length) <= ringWidth / 2)
                         colour = kLacquer[part.colours[ring]];
+                if (shot.reflection && std::abs(ring1At - *shot.reflection) * length <= 0.01 * length)
+                    colour = 0.5 * colour + 0.5 * cv::Vec3d(215, 218, 225);
                 // Round: darker towards the edges, and a reflection along the top.
                 const double u = std::clamp(off / half, -1.0, 1.0);
                 const double shade = 0.55 + 0.45 * std::sqrt(std::max(0.0, 1 - u * u));

@@ -36,6 +36,9 @@ struct Shot {
     std::uint64_t noiseSeed = 1;
     bool closeCrop = false; ///< the body fills the photo, the leads are cut off
     std::optional<cv::Point2d> second; ///< where a second resistor lies, alike
+    /// A reflection across the glossy body, of an edge nearby: a thin light stripe where no ring is, at this
+    /// place along the body from its ring-1 end.
+    std::optional<double> reflection;
 };
 
 /// How the light falls: as a lamp over a desk gives it, or dim and tinted, as a USB microscope's own LEDs

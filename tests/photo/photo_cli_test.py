@@ -81,6 +81,7 @@ class PhotoTool(unittest.TestCase):
         self.assertEqual(len(reading["bands"]), 4)
         positions = [band["position"] for band in reading["bands"]]
         self.assertEqual(positions, sorted(positions))
+        self.assertIn([band["ring"] for band in reading["bands"]], ([1, 2, 3, 4], [4, 3, 2, 1]))
         body = reading["body"]
         self.assertGreater(body["width"], 0)
         # Along the line the reader found, the reading is the same; the text gives it in English.
@@ -121,6 +122,16 @@ class PhotoTool(unittest.TestCase):
         if jpeg[2:4] == b"\xff\xe0":
             at += 2 + struct.unpack(">H", jpeg[4:6])[0]
         return jpeg[:at] + b"\xff\xe1" + struct.pack(">H", len(exif) + 2) + exif + jpeg[at:]
+
+    def test_a_reflection_across_the_body_is_no_ring(self):
+        result = run(self.render("reflection.jpg", 7, 4, 7, 2, 10, options=["--reflection"]), "--json")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        reading = json.loads(result.stdout)
+        self.assertEqual(reading["rings"], ["yellow", "violet", "red", "gold"])
+        rings = [band["ring"] for band in reading["bands"]]
+        self.assertEqual(len(rings), 5)
+        self.assertEqual(rings.count(None), 1)
+        self.assertIn([ring for ring in rings if ring], ([1, 2, 3, 4], [4, 3, 2, 1]))
 
     def test_six_rings_give_a_coefficient(self):
         photo = self.render("six.png", 11, 1, 0, 0, 2, 1, 1, options=["--crop"])  # 10 kOhm 1 % 100 ppm
@@ -190,7 +201,7 @@ class RealPhotos(unittest.TestCase):
     cloth): the value with ring 1 at the right end must read on as many as demanded, and none may be wrong
     and called sure."""
 
-    VALUE_MUST_READ = 3  # 4 read their value and ring 1 right when this was set, 3 all their rings
+    VALUE_MUST_READ = 4  # 5 read their value and ring 1 right when this was set, 4 all their rings
     SURE_MISREADS = 0
 
     def test_scored(self):

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes a made photo of a resistor for the command-line tests.
-//   render_photo OUT.(png|jpg) SEED [--blue] [--crop] [--two] [--grey] [--empty] COLOUR...
+//   render_photo OUT.(png|jpg) SEED [--blue] [--crop] [--two] [--grey] [--empty] [--reflection] COLOUR...
 // Colours are indices, ring 1 first (any number of rings, one for a single ring); --empty shows the
-// background alone.
+// background alone; --reflection adds a light stripe across the body in the gap before the last ring.
 #include "RenderedPhoto.h"
 
 #include <QImage>
@@ -15,11 +15,13 @@
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: render_photo OUT SEED [--blue] [--crop] [--two] [--grey] [--empty] COLOUR...\n");
+        std::fprintf(stderr,
+            "usage: render_photo OUT SEED [--blue] [--crop] [--two] [--grey] [--empty] [--reflection] "
+            "COLOUR...\n");
         return 2;
     }
     RenderedPart part;
-    bool crop = false, two = false, grey = false, empty = false;
+    bool crop = false, two = false, grey = false, empty = false, reflection = false;
     for (int i = 3; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--blue")
@@ -32,6 +34,8 @@ int main(int argc, char** argv)
             grey = true;
         else if (argument == "--empty")
             empty = true;
+        else if (argument == "--reflection")
+            reflection = true;
         else
             part.colours.push_back(std::stoi(argument));
     }
@@ -43,6 +47,8 @@ int main(int argc, char** argv)
     }
     if (empty)
         shot.bodyLength = 0;
+    if (reflection)
+        shot.reflection = 0.66;
     const cv::Mat rgb = RenderPhoto(part, shot);
     QImage image(rgb.data, rgb.cols, rgb.rows, static_cast<qsizetype>(rgb.step), QImage::Format_RGB888);
     if (grey)
