@@ -8,7 +8,8 @@ playing into libao's null sink. What Orca says is read from its debug log ("SPEE
 voice then speaks from speech-dispatcher's log, after it has turned signs into words: that is where
 "+-" would become "plus Strich". A round in German and one in English: Tab round the window, a colour
 chosen with Down, a tolerance, a typed value with its rings, Up, Ctrl+1 with nothing to take, Ctrl+R and
-Orca's command to read the status bar again.
+Orca's command to read the status bar again. And the voice a user gives Zintabel in Orca's preferences
+for it, which speaks the window's English on a German desktop.
 
 Orca refuses to start while another process named orca runs for the same user, and a test must never touch
 a user's own screen reader: the test's Orca runs in a PID namespace of its own, where it sees only its own
@@ -17,6 +18,7 @@ processes (as root, or in a user namespace); where neither can be had, the test 
 Usage: xvfb-run -a dbus-run-session -- /usr/bin/python3 orca_test.py ZINTABEL_BINARY
 Set ZINTABEL_ORCA_TRANSCRIPT to a file name to keep what was said there.
 """
+import json
 import os
 import re
 import shutil
@@ -116,7 +118,7 @@ class Terminal:
 class Session:
     """Orca, the voice and the program, in one language. Everything lives in a folder of its own."""
 
-    def __init__(self, locales, locale, language):
+    def __init__(self, locales, locale, language, program_voice=None):
         self.folder = tempfile.mkdtemp(prefix="zintabel-orca-")
         home = os.path.join(self.folder, "home")
         runtime = os.path.join(self.folder, "run")
@@ -139,6 +141,8 @@ DefaultLanguage "{language}"
 """)
         with open(os.path.join(home, ".libao"), "w") as libao:
             libao.write("default_driver=null\n")
+        if program_voice:
+            self.choose_program_voice(os.path.join(home, ".local", "share", "orca"), program_voice)
         self.environment = dict(os.environ, HOME=home, XDG_CONFIG_HOME=config, XDG_RUNTIME_DIR=runtime,
                                 XDG_DATA_HOME=os.path.join(home, ".local", "share"), LOCPATH=locales,
                                 LC_ALL=locale, LANGUAGE=language)
@@ -148,6 +152,7 @@ DefaultLanguage "{language}"
         self.orca_log = Terminal()
         self.said = Log(self.orca_log.read, r"SPEECH OUTPUT: '(.*?)' ?\{")
         self.voiced = Log(file_reader(os.path.join(voice_log, "speech-dispatcher.log")), r"after: \|(.*?)\|\n")
+        self.voiced_in = Log(self.voiced.read, r"SET self LANGUAGE (\S+)|after: \|(.*?)\|\n")
         self.processes = []
         self.mark = 0
         # No braille display: looking for one can stall Orca on a machine without brltty.
@@ -162,6 +167,25 @@ DefaultLanguage "{language}"
                                  "--name", "^Zintabel$"], check=True, capture_output=True, text=True,
                                 timeout=PATIENCE).stdout.split()[0]
         xdotool("windowfocus", window)
+
+    @staticmethod
+    def choose_program_voice(orca_data, family):
+        """What Orca's preferences for one program (Orca+Ctrl+Space) save when its user gives Zintabel a
+        voice of its own: Orca finds them by the program's name."""
+        folder = os.path.join(orca_data, "app-settings")
+        os.makedirs(folder)
+        voices = {"default": {"established": True, "family": family}}
+        with open(os.path.join(folder, "Zintabel.conf"), "w") as settings:
+            json.dump({"profiles": {"default": {"general": {"voices": voices}}}}, settings)
+
+    def voice_languages(self, phrase):
+        """The languages the voice was set to when it spoke texts holding the phrase."""
+        languages, language = [], None
+        for asked, text in self.voiced_in.texts():
+            language = asked or language
+            if phrase in re.sub(r"<[^>]*>", "", text):  # the marks Orca sets between words
+                languages.append(language)
+        return languages
 
     def start(self, command, output, **environment):
         log = open(os.path.join(self.folder, output), "w")
@@ -256,8 +280,8 @@ class OrcaTest(unittest.TestCase):
     def tearDownClass(cls):
         shutil.rmtree(cls.locales, ignore_errors=True)
 
-    def session(self, locale, language):
-        session = Session(self.locales, locale, language)
+    def session(self, locale, language, program_voice=None):
+        session = Session(self.locales, locale, language, program_voice)
         self.addCleanup(session.close, os.environ.get("ZINTABEL_ORCA_TRANSCRIPT"))
         return session
 
@@ -380,6 +404,21 @@ class OrcaTest(unittest.TestCase):
             "turned verdict": "both are standard values",
             "signs": ["dash", "paren", "colon", "slash"],
         })
+
+    def test_program_voice(self):
+        """Orca 43 speaks every text in the voice of the desktop's language, whatever the window's: the voice
+        a user gives Zintabel in Orca's preferences for it speaks its English texts on a German desktop."""
+        s = self.session("de_DE.UTF-8", "de", program_voice={
+            "name": "English (Great Britain)", "lang": "en", "dialect": "GB", "variant": None})
+        s.hear("Wert")
+        s.press("shift+Tab")
+        s.hear("Sprache", "Deutsch")
+        s.press("Down")
+        s.hear("english")
+        s.press("Tab")
+        s.hear("Value", "0 ohms, plus or minus 0,1 percent")
+        languages = s.wait(lambda: s.voice_languages("plus or minus"), "the voice to speak the English reading")
+        self.assertTrue(all(language.startswith("en") for language in languages), languages)
 
     def test_photo(self):
         """A photo picked with Ctrl+O: its reading and sureness are heard from the photo window, and
