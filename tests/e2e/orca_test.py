@@ -348,6 +348,18 @@ class OrcaTest(unittest.TestCase):
             for sign in words["signs"]:
                 self.assertNotIn(sign, text, f"the voice spoke {text!r}")
 
+    @staticmethod
+    def switch_to_english(s, reading):
+        """The window starts in German; the language list makes it English, and the value box is heard
+        with the reading in English."""
+        s.hear("Wert")
+        s.press("shift+Tab")
+        s.hear("Sprache", "Deutsch")
+        s.press("Down")
+        s.hear("english")
+        s.press("Tab")
+        s.hear("Value", reading)
+
     def test_german(self):
         s = self.session("de_DE.UTF-8", "de")
         s.hear("Wert", "0 Ohm, plus minus 0,1 Prozent, 15 ppm")
@@ -375,14 +387,7 @@ class OrcaTest(unittest.TestCase):
 
     def test_english(self):
         s = self.session("en_US.UTF-8", "en")
-        s.hear("Wert")
-        # The window starts in German; the language list makes it English.
-        s.press("shift+Tab")
-        s.hear("Sprache", "Deutsch")
-        s.press("Down")
-        s.hear("english")
-        s.press("Tab")
-        s.hear("Value", "0 ohms, plus or minus 0.1 percent, 15 ppm")
+        self.switch_to_english(s, "0 ohms, plus or minus 0.1 percent, 15 ppm")
         self.round(s, {
             "lists": [("Tolerance", "plus or minus 0.1 percent"), ("Temperature coefficient", "15 ppm"),
                       ("Ring", "ring 1"), ("Colour of the ring", "black"), ("Number of rings", "6"),
@@ -410,13 +415,7 @@ class OrcaTest(unittest.TestCase):
         a user gives Zintabel in Orca's preferences for it speaks its English texts on a German desktop."""
         s = self.session("de_DE.UTF-8", "de", program_voice={
             "name": "English (Great Britain)", "lang": "en", "dialect": "GB", "variant": None})
-        s.hear("Wert")
-        s.press("shift+Tab")
-        s.hear("Sprache", "Deutsch")
-        s.press("Down")
-        s.hear("english")
-        s.press("Tab")
-        s.hear("Value", "0 ohms, plus or minus 0,1 percent")
+        self.switch_to_english(s, "0 ohms, plus or minus 0,1 percent")
         languages = s.wait(lambda: s.voice_languages("plus or minus"), "the voice to speak the English reading")
         self.assertTrue(all(language.startswith("en") for language in languages), languages)
 
