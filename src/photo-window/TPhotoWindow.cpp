@@ -39,6 +39,9 @@ namespace {
 // How long a reading waits for the main window to become active before it is taken anyway.
 constexpr int kActivationPatienceMs = 1000;
 
+// How many readings the list offers besides the likeliest.
+constexpr int kMostAlternatives = 3;
+
 // A list as tall as `rows` rows below its header, which is what it wants; on a screen too low for the
 // window it gives way down to two rows and scrolls.
 void FitRows(QAbstractItemView* list, int headerHeight, int rows)
@@ -48,8 +51,6 @@ void FitRows(QAbstractItemView* list, int headerHeight, int rows)
     list->setMinimumHeight(headerHeight + 2 * row + frame);
     list->setMaximumHeight(headerHeight + rows * row + frame);
 }
-// How many readings the list offers besides the likeliest.
-constexpr int kMostAlternatives = 3;
 
 QPixmap Swatch(QColor colour)
 {
