@@ -8,6 +8,7 @@
 
 #include "PhotoFile.h"
 #include "PhotoReading.h"
+#include "RingDecoder.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -34,6 +34,7 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("Foto eines Widerstands öffnen"),
         QStringLiteral("Fotos (*.jpg *.jpeg *.png);;Alle Dateien (*)"),
         QStringLiteral("Übernommen."),
+        QStringLiteral("Das Foto ließ sich nicht auswerten (%1)."),
     },
     {
         QStringLiteral("Zintabel – Photo"),
@@ -61,6 +62,7 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("Open a photo of a resistor"),
         QStringLiteral("Photos (*.jpg *.jpeg *.png);;All files (*)"),
         QStringLiteral("Applied."),
+        QStringLiteral("The photo could not be read (%1)."),
     },
     {
         QStringLiteral("Zintabel – Photo"),
@@ -88,6 +90,7 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("Ouvrir la photo d’une résistance"),
         QStringLiteral("Photos (*.jpg *.jpeg *.png);;Tous les fichiers (*)"),
         QStringLiteral("Appliqué."),
+        QStringLiteral("La photo n’a pas pu être analysée (%1)."),
     },
 }};
 

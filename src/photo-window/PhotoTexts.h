@@ -26,6 +26,7 @@ struct PhotoTexts {
     QString noOtherEnd; ///< Ctrl+R found no code from the other end
     QString openTitle, openFilter;
     QString applied; ///< after Return: the main window took the reading
+    QString readerFailed; ///< the photo reader could not be had or failed: "%1" why, in English
 };
 
 const PhotoTexts& PhotoTextsIn(int language);

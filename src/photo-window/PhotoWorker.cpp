@@ -3,6 +3,8 @@
 
 #include "PhotoWorker.h"
 
+#include "PhotoReader.h"
+
 void PhotoWorker::Read(const PhotoJob& job)
 {
     PhotoResult result;
@@ -13,7 +15,11 @@ void PhotoWorker::Read(const PhotoJob& job)
         const ImageView view{image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())};
         PhotoOptions options;
         options.along = job.along;
-        result.reading = ReadResistorPhoto(view, options);
+        try {
+            result.reading = ReadPhoto(view, options);
+        } catch (const PhotoReaderError& error) {
+            result.readerError = QString::fromStdString(error.what());
+        }
     }
     emit Done(result);
 }

@@ -24,6 +24,7 @@ struct PhotoResult {
     int number = 0;
     LoadedPhoto photo;
     PhotoReading reading;
+    QString readerError; ///< the photo reader could not be had or failed, in plain English
 };
 
 /// Loads and reads photos away from the window's thread, one at a time, in the order asked.

@@ -255,7 +255,11 @@ void TPhotoWindow::Finished(const PhotoResult& result)
             FPhoto = result.photo.image;
             FCanvas->SetPhoto(FPhoto);
         }
-        if (FResult.status == PhotoStatus::Read) {
+        if (!result.readerError.isEmpty()) {
+            FResult = {};
+            FMessage->setText(PhotoTextsIn(language).readerFailed.arg(result.readerError));
+            FAnnouncer->Announce(FMessage->text());
+        } else if (FResult.status == PhotoStatus::Read) {
             FCandidates = FResult.readings;
             if (FCandidates.size() > kMostAlternatives + 1)
                 FCandidates.resize(kMostAlternatives + 1);

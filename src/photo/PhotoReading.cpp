@@ -502,18 +502,6 @@ bool Better(const PhotoReading& x, const PhotoReading& y)
 
 } // namespace
 
-std::vector<std::size_t> BandsOfRings(const PhotoCandidate& candidate, std::size_t bandCount)
-{
-    std::vector<std::size_t> bands;
-    for (std::size_t band = 0; band < bandCount; ++band)
-        if (band != candidate.leftOut)
-            bands.push_back(band);
-    if (candidate.fromTo)
-        std::reverse(bands.begin(), bands.end());
-    bands.resize(std::min(bands.size(), candidate.colours.size()));
-    return bands;
-}
-
 PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& options)
 {
     if (photo.width < 8 || photo.height < 8) {

@@ -67,10 +67,6 @@ struct PhotoCandidate {
     std::optional<std::size_t> leftOut;
 };
 
-/// For each ring of `candidate`, from ring 1, the band it was seen as, of `bandCount` from the body's `from`
-/// end.
-std::vector<std::size_t> BandsOfRings(const PhotoCandidate& candidate, std::size_t bandCount);
-
 enum class PhotoStatus {
     Read, ///< a reading, perhaps to be checked
     NoResistor, ///< no body found, or more than one

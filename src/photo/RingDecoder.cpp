@@ -229,3 +229,15 @@ std::optional<PhotoCandidate> TurnedRound(const PhotoCandidate& candidate)
         turned->leftOut = candidate.leftOut;
     return turned;
 }
+
+std::vector<std::size_t> BandsOfRings(const PhotoCandidate& candidate, std::size_t bandCount)
+{
+    std::vector<std::size_t> bands;
+    for (std::size_t band = 0; band < bandCount; ++band)
+        if (band != candidate.leftOut)
+            bands.push_back(band);
+    if (candidate.fromTo)
+        std::reverse(bands.begin(), bands.end());
+    bands.resize(std::min(bands.size(), candidate.colours.size()));
+    return bands;
+}

@@ -19,3 +19,7 @@ std::optional<PhotoCandidate> CandidateOf(const std::vector<std::int32_t>& colou
 
 /// The same rings read from the other end, or nothing when that gives no code.
 std::optional<PhotoCandidate> TurnedRound(const PhotoCandidate& candidate);
+
+/// For each ring of `candidate`, from ring 1, the band it was seen as, of `bandCount` from the body's `from`
+/// end.
+std::vector<std::size_t> BandsOfRings(const PhotoCandidate& candidate, std::size_t bandCount);

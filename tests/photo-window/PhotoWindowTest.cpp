@@ -297,6 +297,19 @@ private slots:
         QCOMPARE(ui->Resistance()->GetValue(), 0.0F); // as at the start
     }
 
+    // Phones store data of their own after the image, 20 KiB and more: the photo is whole all the same.
+    void phonePhotoWithItsOwnDataAfterTheImageIsRead()
+    {
+        QByteArray jpeg;
+        QBuffer buffer(&jpeg);
+        buffer.open(QIODevice::WriteOnly);
+        Photo({Brown, Black, Orange, Gold}).save(&buffer, "JPEG");
+        const QString path = SaveBytes(jpeg + QByteArray(30 * 1024, '\x5a'), QStringLiteral("phone.jpg"));
+        QVERIFY(Drop(ui->form.get(), FileData(path)));
+        QVERIFY(WaitForReading());
+        QVERIFY2(Plain(Window()->ReadingLine()).startsWith(Local("10 kOhm")), qPrintable(Window()->Message()));
+    }
+
     void dropDataThatComesAndGoesIsAskedForOnce()
     {
         const QString photo = Save(Photo({Brown, Black, Orange, Gold}), QStringLiteral("fickle.jpg"));

@@ -162,6 +162,17 @@ class PhotoTool(unittest.TestCase):
             with self.subTest(what):
                 self.assertExit(run(path), 2, reason)
 
+    def test_a_phone_photo_with_its_own_data_after_the_image_is_read(self):
+        # Phones store notes, a depth map or a whole video after the image's end: the photo is whole.
+        with open(os.path.join(REAL, "4B-220R-T5.jpg"), "rb") as real:
+            jpeg = real.read()
+        plain = run(os.path.join(REAL, "4B-220R-T5.jpg"), "--json")
+        for what, after in {"notes": os.urandom(30 * 1024), "a video": os.urandom(3 * 1024 * 1024)}.items():
+            with self.subTest(what):
+                result = run(self.write("phone.jpg", jpeg + after), "--json")
+                self.assertEqual(result.returncode, plain.returncode, result.stderr)
+                self.assertEqual(result.stdout, plain.stdout)
+
     def test_too_large_is_refused_before_decoding(self):
         # A header that promises the size, and a few bytes of data: decoding would take gigabytes.
         for width, height in [(40000, 100), (15000, 15000)]:

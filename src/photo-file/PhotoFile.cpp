@@ -3,22 +3,26 @@
 
 #include "PhotoFile.h"
 
+#include "JpegCompleteness.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
 namespace {
 
-// A JPEG ends with its end-of-image marker, perhaps followed by a little of a camera's own data; a file
-// cut short has none there, and Qt would decode it with the rest painted grey.
-bool EndsAsAJpeg(const QString& path)
+// A JPEG cut short would be decoded with the rest of it painted grey. Whether it is whole is told by its own
+// segments, never by what follows its end: phones store their own data there, up to a whole video.
+bool IsCutShortJpeg(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    constexpr qint64 kTail = 4096;
-    file.seek(std::max<qint64>(0, file.size() - kTail));
-    return file.read(kTail).contains(QByteArrayLiteral("\xff\xd9"));
+    if (const uchar* mapped = file.size() > 0 ? file.map(0, file.size()) : nullptr)
+        return CheckJpeg({mapped, static_cast<std::size_t>(file.size())}) == JpegCompleteness::CutShort;
+    const QByteArray bytes = file.readAll();
+    return CheckJpeg({reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())})
+        == JpegCompleteness::CutShort;
 }
 
 LoadedPhoto Refused(PhotoFileProblem problem, const QString& error, QSize size = {})
@@ -58,7 +62,7 @@ LoadedPhoto LoadPhoto(const QString& path)
     // Scaled alike both ways, so that the orientation applied afterwards does not matter.
     if (std::max(size.width(), size.height()) > kLongestDecodedSide)
         reader.setScaledSize(size.scaled(kLongestDecodedSide, kLongestDecodedSide, Qt::KeepAspectRatio));
-    if (reader.format() == "jpeg" && !EndsAsAJpeg(path))
+    if (reader.format() == "jpeg" && IsCutShortJpeg(path))
         return Refused(PhotoFileProblem::CutShort, QStringLiteral("%1: the JPEG file is cut short").arg(path));
     const QImage image = reader.read();
     if (image.isNull())
