@@ -11,6 +11,7 @@
 #include "Tmyshape.h"
 #include "ValueDescription.h"
 #include "ValueText.h"
+#include "WindowFont.h"
 
 #include <QHelpEvent>
 #include <QMenu>
@@ -103,11 +104,7 @@ void TForm1::SetUpWindow()
 
 QFont TForm1::WindowFont()
 {
-    // Stands in for "MS Sans Serif" 8 point, 11 pixels high at 96 pixels per inch.
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-    font.setPixelSize(11);
-    return font;
+    return ZintabelWindowFont();
 }
 
 // The lists answer only the user's choice (activated), never a selection made here; the value box

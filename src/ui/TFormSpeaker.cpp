@@ -75,8 +75,7 @@ TFormSpeaker::TFormSpeaker(TForm1* form)
     // After each list's own handler: a screen reader hears the entry chosen and what it changed.
     for (QComboBox* list : FLists) {
         connect(list, &QComboBox::activated, this, [this, list] { AnnounceEntry(list); });
-        list->installEventFilter(this);
-        list->view()->window()->installEventFilter(this);
+        list->installEventFilter(this); // and its popup once it is made (see eventFilter)
     }
     FValueBox->installEventFilter(this);
     FAnnouncedEntries = FResistance->GetBandIndices();
@@ -126,14 +125,6 @@ void TFormSpeaker::NameControls()
         FNameLabels[index]->setText(listNames[index]);
         SetName(FLists[index], listNames[index]);
     }
-    // The tolerance list writes "+- 0.1%" in every language and region; a screen reader hears "plus minus
-    // 0,1 Prozent", in the window's language and with the regional separator.
-    QComboBox* tolerances = FLists[3];
-    for (int entry = 0; entry < tolerances->count(); ++entry) {
-        const QString tolerance = QStringLiteral("+- ")
-            + FormatTwoDecimals(TResistanceModel::ToleranceOfEntry(entry), FForm->DecimalSeparator()) + u'%';
-        tolerances->setItemData(entry, ForSpeech(tolerance, language), Qt::AccessibleTextRole);
-    }
     // The swatches, in the order of the colour indices, by their colours.
     const QList<TMyShape*> swatches = FForm->findChildren<TMyShape*>(Qt::FindDirectChildrenOnly);
     for (qsizetype index = 0; index < swatches.size() && index < TResistanceModel::kColorCount; ++index)
@@ -158,9 +149,24 @@ void TFormSpeaker::Describe()
         return;
     }
     FStale = false;
+    DescribeTolerances();
     DescribeValue();
     DescribeRings();
     DescribeListPositions();
+}
+
+// The tolerance list writes "+- 0.1%" in every language and region; a screen reader hears "plus minus
+// 0,1 Prozent", in the window's language and with the regional separator.
+void TFormSpeaker::DescribeTolerances()
+{
+    QComboBox* tolerances = FLists[3];
+    for (int entry = 0; entry < tolerances->count(); ++entry) {
+        const QString tolerance = QStringLiteral("+- ")
+            + FormatTwoDecimals(TResistanceModel::ToleranceOfEntry(entry), FForm->DecimalSeparator()) + u'%';
+        const QString spoken = ForSpeech(tolerance, FForm->Language());
+        if (tolerances->itemData(entry, Qt::AccessibleTextRole).toString() != spoken)
+            tolerances->setItemData(entry, spoken, Qt::AccessibleTextRole);
+    }
 }
 
 // The readout tells everything the tooltip does but the range; the value box, which is heard at every
@@ -419,6 +425,15 @@ bool TFormSpeaker::eventFilter(QObject* watched, QEvent* event)
             FChosenInPopup = true;
             QMetaObject::invokeMethod(
                 this, [this] { FChosenInPopup = false; }, Qt::QueuedConnection);
+        }
+        break;
+    case QEvent::ChildPolished:
+        // A list makes its popup when it first opens, and is told as the popup is readied to show: watched
+        // from then on, so that a window whose lists never open never makes their popups.
+        if (auto* list = qobject_cast<QComboBox*>(watched)) {
+            QObject* child = static_cast<QChildEvent*>(event)->child();
+            if (child->isWidgetType() && static_cast<QWidget*>(child)->isWindow() && child == list->view()->window())
+                child->installEventFilter(this);
         }
         break;
     case QEvent::KeyPress:

@@ -43,6 +43,7 @@ private:
     void CreateNameLabels();
     void NameControls();
     void Describe();
+    void DescribeTolerances();
     void DescribeValue();
     void DescribeRings();
     void DescribeListPositions();

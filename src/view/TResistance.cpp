@@ -7,6 +7,7 @@
 #include "ReadingDirection.h"
 
 #include <QAction>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QPainter>
 
@@ -240,6 +241,17 @@ void TResistance::DrawLeads(QPainter& painter) const
     painter.drawLine(HorizontalLine(kRightLeadFrom, kRightLeadTo, kLeadY));
 }
 
+// Arial, or where it is not installed the face made to its metrics. Named outright, since a family that is
+// missing sends the font database through every installed font for a stand-in, which took as long as the
+// rest of the window's first paint.
+QString TResistance::LetteringFamily()
+{
+    static const QString family = QFontDatabase::families().contains(QStringLiteral("Arial"), Qt::CaseInsensitive)
+        ? QStringLiteral("Arial")
+        : QStringLiteral("Liberation Sans");
+    return family;
+}
+
 void TResistance::DrawLettering(QPainter& painter) const
 {
     painter.setBackgroundMode(Qt::OpaqueMode);
@@ -249,7 +261,7 @@ void TResistance::DrawLettering(QPainter& painter) const
         painter.setPen(color);
         painter.drawText(QRect(at, QSize(kWidth, kHeight)), Qt::AlignLeft | Qt::AlignTop, QString::fromUtf8(text));
     };
-    QFont font(QStringLiteral("Arial"));
+    QFont font(LetteringFamily());
     font.setPixelSize(kCaptionPixels);
     font.setBold(true);
     drawText(kCaptionAt, font, kLime, ZINTABEL_MAKER_CAPTION);

@@ -61,6 +61,7 @@ private:
     void DrawBody(QPainter& painter) const;
     void DrawLeads(QPainter& painter) const;
     void DrawLettering(QPainter& painter) const;
+    static QString LetteringFamily();
     void ColorVisibleStripes();
 
     std::array<TMyShape*, kBandCount> FBands{};

@@ -226,6 +226,13 @@ public:
             .arg(focus, Run({"getwindowname", focus}), shown.join(QStringLiteral(", ")));
     }
 
+    /// Whether the program has mapped a library whose file name holds `name`.
+    bool HasLoaded(const QString& name) const
+    {
+        QFile maps(QStringLiteral("/proc/%1/maps").arg(FProcess.processId()));
+        return maps.open(QIODevice::ReadOnly) && QString::fromLocal8Bit(maps.readAll()).contains(name);
+    }
+
     /// The program's visible windows whose title matches `pattern`.
     QString WindowsNamed(const QString& pattern) const { return Search({QStringLiteral("--name"), pattern}); }
 
@@ -581,6 +588,8 @@ private slots:
         Peer viewer(QStringLiteral("copy"), photo);
         QVERIFY2(!viewer.Window().isEmpty(), "the viewer never showed, so the clipboard holds no image");
         START(program, QStringLiteral("de_DE.UTF-8"));
+        // The photo reader, and OpenCV with it, comes with the first photo.
+        QVERIFY(!program.HasLoaded(QStringLiteral("libopencv_core")));
         program.Keys({QStringLiteral("ctrl+v")});
         const auto photoWindowHasKeyboard = [&] {
             const QString window = program.WindowsNamed(QStringLiteral("Foto$"));
@@ -588,6 +597,7 @@ private slots:
         };
         QVERIFY2(QTest::qWaitFor(photoWindowHasKeyboard, kPatience), "no photo window took the keyboard");
         QVERIFY2(TakeThe47kWithReturn(program), "Return did not put yellow, violet, orange and gold on the rings");
+        QVERIFY(program.HasLoaded(QStringLiteral("zintabel-reader.so")));
         QCOMPARE(program.CloseAndWait(), 0);
     }
 

@@ -35,8 +35,10 @@ expect_line "description" "$(dpkg-deb -f "$deb" Description | sed -n 2p)" \
 files=$(dpkg-deb -c "$deb" | awk '{print $6}' | grep -v '/$')
 for file in ./usr/bin/zintabel \
     ./usr/bin/zintabel-photo \
+    "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/zintabel/zintabel-reader.so" \
     ./usr/share/doc/zintabel/copyright \
     ./usr/share/doc/zintabel/changelog.gz \
+    ./usr/share/lintian/overrides/zintabel \
     ./usr/share/man/man1/zintabel.1.gz \
     ./usr/share/man/man1/zintabel-photo.1.gz \
     ./usr/share/applications/org.zintabel.Zintabel.desktop \
@@ -48,13 +50,17 @@ for file in ./usr/bin/zintabel \
     ./usr/share/icons/hicolor/scalable/apps/org.zintabel.Zintabel.svg; do
   expect_line "contents" "$files" "$file"
 done
-expect "number of files" "$(wc -l <<<"$files")" "13"
+expect "number of files" "$(wc -l <<<"$files")" "15"
 
 unpacked=$out/unpacked
 dpkg-deb -x "$deb" "$unpacked"
-for binary in zintabel zintabel-photo; do
-  expect "$binary" "$(file -b "$unpacked/usr/bin/$binary" | grep -o 'not stripped\|stripped')" "stripped"
+for binary in usr/bin/zintabel usr/bin/zintabel-photo usr/lib/*/zintabel/zintabel-reader.so; do
+  expect "$binary" "$(file -b "$unpacked"/$binary | grep -o 'not stripped\|stripped')" "stripped"
 done
+
+# The program finds the photo reader module where it looks, beside itself.
+reader=$(strings -e l "$unpacked/usr/bin/zintabel" | grep -m1 '^\.\./.*/zintabel/zintabel-reader\.so$' || true)
+expect "reader module where the program looks ($reader)" "$(test -f "$unpacked/usr/bin/$reader" && echo found)" "found"
 
 # lintian: no error or warning; an informational tag only when it is listed here, with the reason it
 # stays.
