@@ -68,15 +68,20 @@ LoadedPhoto LoadPhoto(const QString& path)
     if (image.isNull())
         return Refused(PhotoFileProblem::Undecodable,
             QStringLiteral("%1: the image cannot be read (%2)").arg(path, reader.errorString()));
-    return Loaded(image);
+    LoadedPhoto loaded = Loaded(image);
+    loaded.scale = static_cast<double>(std::max(image.width(), image.height())) / std::max(size.width(), size.height());
+    return loaded;
 }
 
 LoadedPhoto PreparePhoto(const QImage& image)
 {
     if (image.isNull())
         return Refused(PhotoFileProblem::NotAnImage, QStringLiteral("the image is empty"));
-    if (std::max(image.width(), image.height()) <= kLongestDecodedSide)
+    const int longest = std::max(image.width(), image.height());
+    if (longest <= kLongestDecodedSide)
         return Loaded(image);
-    return Loaded(
-        image.scaled(kLongestDecodedSide, kLongestDecodedSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    LoadedPhoto loaded
+        = Loaded(image.scaled(kLongestDecodedSide, kLongestDecodedSide, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    loaded.scale = static_cast<double>(std::max(loaded.image.width(), loaded.image.height())) / longest;
+    return loaded;
 }

@@ -16,6 +16,8 @@ struct LoadedPhoto {
     QString error; ///< in plain English; empty when the photo was read
     PhotoFileProblem problem = PhotoFileProblem::None;
     QSize size; ///< of the image in the file, when it is too large
+    /// Pixels of `image` per pixel of the upright photo in the file: below 1 where it was decoded scaled down.
+    double scale = 1.0;
 };
 
 /// Larger photos are decoded scaled down, never whole: the reader works at a thousand pixels a side.

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // zintabel-photo: reads the resistor in a photo and prints the reading, in English, for scripts and tests.
-//   zintabel-photo FILE [--along X1,Y1,X2,Y2] [--json]
+//   zintabel-photo FILE [--along X1,Y1,X2,Y2] [--json]   (and --help, --version)
 // Exit code 0 with a reading, 3 when no resistor or no part the tool can show was found, 2 for a usage
 // error or a file that cannot be read as an image; the reason on stderr.
 
@@ -10,6 +10,8 @@
 #include "PhotoReading.h"
 #include "RingDecoder.h"
 
+#include <QCommandLineOption>
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +19,7 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -54,32 +57,74 @@ std::optional<BodyLine> ParseLine(const QString& text)
     return BodyLine{{values[0], values[1]}, {values[2], values[3]}, 0};
 }
 
+const char* const kDescription
+    = R"(Reads the resistor in a photo (JPEG or PNG) and prints the reading in English: the likeliest
+code, ring 1 first, with its value, tolerance and coefficient, "sure" or "please check", and up to
+three other readings with how likely each is. The colour words are those of the JSON: black brown red
+orange yellow green blue violet grey white gold silver.
+
+Exit codes: 0 with a reading; 3 when no resistor, more than one, or no part the tool can show was
+found; 2 for a usage error or a file that cannot be read as an image. The reason goes to stderr.)";
+
+const QString kUsageLine = QStringLiteral("usage: zintabel-photo FILE [--along X1,Y1,X2,Y2] [--json]");
+const QString kAlongError = QStringLiteral("--along takes the two ends of the body, X1,Y1,X2,Y2, in pixels");
+
+// An option as it is typed: one letter after one dash, a word after two.
+QString AsTyped(const QString& name)
+{
+    return (name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name;
+}
+
+// --help and --version print their text and end the program, as a console tool does.
 std::optional<Arguments> Parse(const QStringList& arguments, QString& error)
 {
-    Arguments parsed;
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
-        const QString& argument = arguments[i];
-        if (argument == u"--json") {
-            parsed.json = true;
-        } else if (argument == u"--along") {
-            if (++i == arguments.size() || !(parsed.options.along = ParseLine(arguments[i]))) {
-                error = QStringLiteral("--along takes the two ends of the body, X1,Y1,X2,Y2, in pixels");
-                return std::nullopt;
-            }
-        } else if (argument.startsWith(u'-') && argument.size() > 1) {
-            error = QStringLiteral("unknown option %1").arg(argument);
-            return std::nullopt;
-        } else if (parsed.file.isEmpty()) {
-            parsed.file = argument;
-        } else {
-            error = QStringLiteral("one photo at a time");
-            return std::nullopt;
-        }
-    }
-    if (parsed.file.isEmpty()) {
-        error = QStringLiteral("usage: zintabel-photo FILE [--along X1,Y1,X2,Y2] [--json]");
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QString::fromUtf8(kDescription));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version."));
+    parser.addOption(help);
+    parser.addOption(version);
+    const QCommandLineOption along(QStringLiteral("along"),
+        QStringLiteral("The two ends of the body, in pixels of the upright photo, where the reader does not find "
+                       "it itself. The line says where the body is, not which end is ring 1."),
+        QStringLiteral("X1,Y1,X2,Y2"));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("Print one JSON object instead of text."));
+    parser.addOption(along);
+    parser.addOption(json);
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The photo."));
+    if (!parser.parse(arguments)) {
+        const QStringList unknown = parser.unknownOptionNames();
+        error = unknown.isEmpty() ? kAlongError : QStringLiteral("unknown option %1").arg(AsTyped(unknown.front()));
         return std::nullopt;
     }
+    if (parser.isSet(help)) {
+        // Under the name it is known by, wherever it was started from.
+        QString text = parser.helpText();
+        text.replace(QCoreApplication::arguments().constFirst(), QStringLiteral("zintabel-photo"));
+        std::printf("%s", qPrintable(text));
+        std::exit(kRead);
+    }
+    if (parser.isSet(version)) {
+        std::printf("zintabel-photo %s\n", ZINTABEL_VERSION);
+        std::exit(kRead);
+    }
+    Arguments parsed;
+    parsed.json = parser.isSet(json);
+    if (parser.isSet(along) && !(parsed.options.along = ParseLine(parser.value(along)))) {
+        error = kAlongError;
+        return std::nullopt;
+    }
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        error = QStringLiteral("one photo at a time");
+        return std::nullopt;
+    }
+    if (files.isEmpty()) {
+        error = kUsageLine;
+        return std::nullopt;
+    }
+    parsed.file = files.front();
     return parsed;
 }
 
@@ -160,13 +205,22 @@ QString Text(const PhotoReading& reading)
     return lines.join(u'\n');
 }
 
+// The photo may have been decoded scaled down; lines given and found are in pixels of the upright photo.
+BodyLine Scaled(const BodyLine& line, double factor)
+{
+    return {
+        {line.from.x * factor, line.from.y * factor}, {line.to.x * factor, line.to.y * factor}, line.width * factor};
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv); // for the image format plugins; no display
+    QCoreApplication::setApplicationName(QStringLiteral("zintabel-photo"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZINTABEL_VERSION));
     QString error;
-    const std::optional<Arguments> arguments = Parse(QCoreApplication::arguments(), error);
+    std::optional<Arguments> arguments = Parse(QCoreApplication::arguments(), error);
     if (!arguments)
         return Fail(kUsage, error);
     const LoadedPhoto photo = LoadPhoto(arguments->file);
@@ -174,9 +228,12 @@ int main(int argc, char** argv)
         return Fail(kUsage, photo.error);
     const ImageView view{photo.image.constBits(), photo.image.width(), photo.image.height(),
         static_cast<int>(photo.image.bytesPerLine())};
-    const PhotoReading reading = ReadResistorPhoto(view, arguments->options);
+    if (arguments->options.along)
+        arguments->options.along = Scaled(*arguments->options.along, photo.scale);
+    PhotoReading reading = ReadResistorPhoto(view, arguments->options);
     if (reading.status != PhotoStatus::Read)
         return Fail(kNothingRead, QString::fromStdString(reading.reason));
+    reading.body = Scaled(*reading.body, 1.0 / photo.scale);
     const QByteArray out
         = arguments->json ? QJsonDocument(Json(reading)).toJson(QJsonDocument::Compact) : Text(reading).toUtf8();
     std::printf("%s\n", out.constData());

@@ -169,17 +169,18 @@ QString ReadingProblemText(const PhotoReading& reading, int language)
             QStringLiteral("Aucune résistance trouvée : rien de long et rond ne se détache du fond."));
     case PhotoProblem::RingCount: {
         const auto rings = static_cast<int>(reading.bands.size());
-        if (rings == 1)
-            return In(language,
-                QStringLiteral(
-                    "Der Körper zeigt einen Ring; ein Widerstand, den Zintabel zeigen kann, hat 4, 5 oder 6."),
-                QStringLiteral("The body shows one ring; a part Zintabel can show has 4, 5 or 6."),
-                QStringLiteral("Le corps montre un anneau ; une pièce que Zintabel peut montrer en a 4, 5 ou 6."));
-        return In(language,
-            QStringLiteral("Der Körper zeigt %1 Ringe; ein Widerstand, den Zintabel zeigen kann, hat 4, 5 oder 6."),
-            QStringLiteral("The body shows %1 rings; a part Zintabel can show has 4, 5 or 6."),
-            QStringLiteral("Le corps montre %1 anneaux ; une pièce que Zintabel peut montrer en a 4, 5 ou 6."))
-            .arg(rings);
+        const QString seen = rings == 0
+            ? In(language, QStringLiteral("Auf dem Körper ist kein Ring zu sehen"),
+                QStringLiteral("The body shows no rings"), QStringLiteral("Le corps ne montre aucun anneau"))
+            : rings == 1 ? In(language, QStringLiteral("Auf dem Körper ist ein Ring zu sehen"),
+                  QStringLiteral("The body shows one ring"), QStringLiteral("Le corps montre un anneau"))
+                         : In(language, QStringLiteral("Auf dem Körper sind %1 Ringe zu sehen"),
+                             QStringLiteral("The body shows %1 rings"), QStringLiteral("Le corps montre %1 anneaux"))
+                               .arg(rings);
+        return seen
+            + In(language, QStringLiteral("; ein Widerstand, den Zintabel darstellen kann, hat 4, 5 oder 6."),
+                QStringLiteral("; a resistor Zintabel can show has 4, 5 or 6."),
+                QStringLiteral("\u00a0; une résistance que Zintabel peut afficher en a 4, 5 ou 6."));
     }
     case PhotoProblem::NoCode:
         return In(language, QStringLiteral("Die Ringe ergeben keinen Farbcode."),

@@ -474,8 +474,12 @@ PhotoReading ReadAlong(const Working& working, const BodyLine& body)
     if (reading.bands.size() < 4 || reading.bands.size() > 6) {
         reading.status = PhotoStatus::NotAPart;
         reading.problem = PhotoProblem::RingCount;
-        reading.reason = "the body shows " + std::to_string(reading.bands.size())
-            + " rings: a part the tool can show has 4, 5 or 6";
+        const std::size_t count = reading.bands.size();
+        reading.reason = "the body shows "
+            + (count == 0        ? std::string("no rings")
+                    : count == 1 ? std::string("1 ring")
+                                 : std::to_string(count) + " rings")
+            + ": a part the tool can show has 4, 5 or 6";
         return reading;
     }
     reading.readings = DecodeRings(reading.bands);

@@ -236,8 +236,11 @@ void TFormSpeaker::Refreshed(TForm1::Origin origin)
         return;
     case TForm1::Origin::ValueStep:
     case TForm1::Origin::Suggestion:
+        FValueSide = true;
+        break;
     case TForm1::Origin::Photo:
         FValueSide = true;
+        FFromPhoto = true;
         break;
     case TForm1::Origin::TurnRound:
         FTurned = true;
@@ -292,7 +295,12 @@ void TFormSpeaker::AnnounceChange()
     if (FTurned && FReadingChanged) {
         parts << SpokenTurn(JudgePart(*FResistance), language, separator);
     } else if (FValueSide && FReadingChanged) {
-        parts << SpokenValueChange(reading, language, separator);
+        // Back from the photo window into the value box, a screen reader has just read the box with the
+        // reading: the rings are what it has not said.
+        if (FFromPhoto && FForm->focusWidget() == FValueBox)
+            parts << SpokenRings(reading, language);
+        else
+            parts << SpokenValueChange(reading, language, separator);
         if (const QString hint = ForeignMarkHintOf(FValueBox->text(), language, separator); !hint.isEmpty())
             parts << ForSpeech(hint, language);
     } else {
@@ -310,6 +318,7 @@ void TFormSpeaker::AnnounceChange()
     FReadingChanged = false;
     FValueSide = false;
     FTurned = false;
+    FFromPhoto = false;
     FAnnouncedEntries = FResistance->GetBandIndices();
     if (!parts.isEmpty())
         FAnnouncer->Announce(parts.join(sentences ? QStringLiteral(". ") : QStringLiteral(", ")));

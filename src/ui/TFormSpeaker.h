@@ -77,6 +77,7 @@ private:
     bool FReadingChanged = false;
     bool FValueSide = false; // the change is a value, typed, stepped to or suggested: the rings are said
     bool FTurned = false;
+    bool FFromPhoto = false; // taken from the photo window as the keyboard came back
     bool FAnnouncementPending = false;
     bool FListening = false; // assistive technology is active
     bool FStale = true; // the texts for the ear are out of date: nobody was listening

@@ -421,7 +421,7 @@ class OrcaTest(unittest.TestCase):
 
     def test_photo(self):
         """A photo picked with Ctrl+O: its reading and sureness are heard from the photo window, and
-        Return takes it into the main window, heard as the value and the rings."""
+        Return takes it into the main window, heard once as the value and the rings."""
         folder = tempfile.mkdtemp(prefix="zintabel-photo-")
         self.addCleanup(shutil.rmtree, folder, ignore_errors=True)
         photo = os.path.join(folder, "47k.jpg")
@@ -438,7 +438,10 @@ class OrcaTest(unittest.TestCase):
         s.press("Up")
         s.hear("Lesart, 47 Kiloohm, plus minus 5 Prozent, sicher")
         s.press("Return")
-        s.hear("47 Kiloohm, plus minus 5 Prozent. Ringe, Gelb, Violett, Orange, Gold")
+        # Back in the value box, which Orca reads with the new reading, the announcement adds the rings:
+        # the value is heard once.
+        said = s.hear("Wert", "47 Kiloohm, plus minus 5 Prozent", "Ringe, Gelb, Violett, Orange, Gold")
+        self.assertEqual(sum("47 Kiloohm" in text for text in said), 1, said)
 
     def test_beside_another_orca(self):
         """Another process named orca of the same user, such as the developer's own screen reader, neither

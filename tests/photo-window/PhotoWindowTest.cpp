@@ -11,6 +11,7 @@
 #include "TAnnouncer.h"
 #include "TPhotoIntake.h"
 #include "TPhotoWindow.h"
+#include "ValueDescription.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -202,13 +203,31 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(ui->Resistance()->GetValue(), 47000.0F, kWindowPatience);
         QCOMPARE(ui->Resistance()->GetRingCount(), 4);
         QCOMPARE(ui->ValueBox()->text(), QStringLiteral("47 k"));
-        // Heard as a change from the value side: the value, then the rings.
+        // Back in the value box, which a screen reader reads with the new value as it gets the keyboard
+        // back, the rings are what is left to say: the value is heard once.
+        const auto heard = [&] { return !told.isEmpty() && told.last().first().toString().contains(rings.first()); };
+        QVERIFY2(QTest::qWaitFor(heard, kWindowPatience),
+            qPrintable(told.isEmpty() ? "nothing" : told.last().first().toString()));
+        QVERIFY2(
+            !told.last().first().toString().contains(QStringLiteral("47")), qPrintable(told.last().first().toString()));
+    }
+
+    // Where the keyboard goes back to a list, the list is read, not the value: the announcement says it.
+    void readingTakenIntoAListIsHeardWithItsValue()
+    {
+        ui->List("InpRing")->setFocus();
+        QApplication::clipboard()->setImage(Photo({Yellow, Violet, Orange, Gold}));
+        QTest::keyClick(ui->List("InpRing"), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(WaitForReading());
+        QSignalSpy told(ui->speaker->Announcer(), &TAnnouncer::Announced);
+        QTest::keyClick(Window(), Qt::Key_Return);
         const auto heard = [&] {
             return !told.isEmpty() && told.last().first().toString().contains(QStringLiteral("47"))
-                && told.last().first().toString().contains(rings.first());
+                && told.last().first().toString().contains(ColourName(ui->form->Language(), Yellow));
         };
         QVERIFY2(QTest::qWaitFor(heard, kWindowPatience),
             qPrintable(told.isEmpty() ? "nothing" : told.last().first().toString()));
+        QCOMPARE(told.count(), 1);
     }
 
     void ringCountChangesWithTheReading()
@@ -344,7 +363,13 @@ private slots:
                                      << "No resistor found: nothing stands out from the background.";
         QTest::newRow("two") << "two.png" << 2 << "Plus d’une résistance trouvée : la photo doit n’en montrer qu’une.";
         QTest::newRow("three rings") << "three.png" << 1
-                                     << "The body shows 3 rings; a part Zintabel can show has 4, 5 or 6.";
+                                     << "The body shows 3 rings; a resistor Zintabel can show has 4, 5 or 6.";
+        QTest::newRow("one ring") << "one.png" << 0
+                                  << "Auf dem Körper ist ein Ring zu sehen; ein Widerstand, den Zintabel darstellen "
+                                     "kann, hat 4, 5 oder 6.";
+        QTest::newRow("no ring") << "plain.png" << 2
+                                 << "Le corps ne montre aucun anneau\u00a0; une résistance que Zintabel peut afficher "
+                                    "en a 4, 5 ou 6.";
     }
 
     void badPhotosAreToldAndChangeNothing()
@@ -374,6 +399,8 @@ private slots:
                 [&] {
                     return Save(Photo({Yellow, Violet, Red}), file);
                 }},
+            {"one.png", [&] { return Save(Photo({Black}), file); }},
+            {"plain.png", [&] { return Save(Photo({}), file); }},
         };
         const QString path = make[file]();
         ui->Choose("InpLanguage", language);

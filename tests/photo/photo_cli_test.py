@@ -123,6 +123,19 @@ class PhotoTool(unittest.TestCase):
             at += 2 + struct.unpack(">H", jpeg[4:6])[0]
         return jpeg[:at] + b"\xff\xe1" + struct.pack(">H", len(exif) + 2) + exif + jpeg[at:]
 
+    def test_a_large_photo_is_told_in_its_own_pixels(self):
+        # Decoded scaled down, read alike; the body found and a line given are in the photo's own pixels.
+        plain = json.loads(run(self.render("small.jpg", 7, 4, 7, 2, 10), "--json").stdout)
+        large_photo = self.render("large.jpg", 7, 4, 7, 2, 10, options=["--upscale", "3"])  # 3840 x 2160
+        large = json.loads(run(large_photo, "--json").stdout)
+        self.assertEqual(large["rings"], plain["rings"])
+        for end in ("from", "to"):
+            for axis in ("x", "y"):
+                self.assertAlmostEqual(large["body"][end][axis], 3 * plain["body"][end][axis],
+                                       delta=0.05 * 3 * plain["body"]["width"] + 6)
+        along = "%d,%d,%d,%d" % tuple(3 * plain["body"][end][axis] for end in ("from", "to") for axis in ("x", "y"))
+        self.assertEqual(json.loads(run(large_photo, "--along", along, "--json").stdout)["rings"], plain["rings"])
+
     def test_a_reflection_across_the_body_is_no_ring(self):
         result = run(self.render("reflection.jpg", 7, 4, 7, 2, 10, options=["--reflection"]), "--json")
         self.assertEqual(result.returncode, 0, result.stderr)
@@ -140,6 +153,21 @@ class PhotoTool(unittest.TestCase):
         reading = json.loads(result.stdout)
         self.assertEqual(reading["rings"], ["brown", "black", "black", "red", "brown", "brown"])
         self.assertEqual((reading["value_ohm"], reading["coefficient_ppm"]), (10000, 100))
+
+    def test_help_version_and_the_usual_option_forms(self):
+        for option in ("--help", "-h"):
+            with self.subTest(option):
+                result = run(option)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertTrue(result.stdout.startswith("Usage: zintabel-photo [options] FILE"), result.stdout)
+                for said in ("--along <X1,Y1,X2,Y2>", "--json", "Exit codes", "violet grey white"):
+                    self.assertIn(said, result.stdout)
+        for option in ("--version", "-v"):
+            with self.subTest(option):
+                result = run(option)
+                self.assertEqual((result.returncode, result.stdout), (0, "zintabel-photo 1.0.0.6\n"))
+        along = run(os.path.join(REAL, "4B-220R-T5.jpg"), "--along=40,40,300,300", "--json")
+        self.assertEqual(json.loads(along.stdout)["body"]["from"], {"x": 40, "y": 40})
 
     def test_usage_errors(self):
         self.assertExit(run(), 2, "usage: zintabel-photo FILE")
@@ -186,7 +214,7 @@ class PhotoTool(unittest.TestCase):
             "no resistor": (self.render("blank.png", 3, options=["--empty"]), "no resistor"),
             "two resistors": (self.render("two.png", 5, 1, 0, 2, 10, options=["--two"]), "more than one resistor"),
             "three rings": (self.render("three.png", 9, 2, 2, 1), "3 rings"),
-            "one black ring": (self.render("zero.png", 13, 0), "1 rings"),
+            "one black ring": (self.render("zero.png", 13, 0), "the body shows 1 ring:"),
         }
         for what, (path, reason) in cases.items():
             with self.subTest(what):

@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Writes a made photo of a resistor for the command-line tests.
-//   render_photo OUT.(png|jpg) SEED [--blue] [--crop] [--two] [--grey] [--empty] [--reflection] COLOUR...
+//   render_photo OUT.(png|jpg) SEED [--blue] [--crop] [--two] [--grey] [--empty] [--reflection] [--upscale N]
+//                COLOUR...
 // Colours are indices, ring 1 first (any number of rings, one for a single ring); --empty shows the
-// background alone; --reflection adds a light stripe across the body in the gap before the last ring.
+// background alone; --reflection adds a light stripe across the body in the gap before the last ring;
+// --upscale makes the photo N times as large, as a camera of more pixels would take it.
 #include "RenderedPhoto.h"
 
 #include <QImage>
+
+#include <opencv2/imgproc.hpp>
 
 #include <cstdio>
 #include <string>
@@ -22,6 +26,7 @@ int main(int argc, char** argv)
     }
     RenderedPart part;
     bool crop = false, two = false, grey = false, empty = false, reflection = false;
+    int upscale = 1;
     for (int i = 3; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument == "--blue")
@@ -36,6 +41,8 @@ int main(int argc, char** argv)
             empty = true;
         else if (argument == "--reflection")
             reflection = true;
+        else if (argument == "--upscale" && i + 1 < argc)
+            upscale = std::stoi(argv[++i]);
         else
             part.colours.push_back(std::stoi(argument));
     }
@@ -49,7 +56,9 @@ int main(int argc, char** argv)
         shot.bodyLength = 0;
     if (reflection)
         shot.reflection = 0.66;
-    const cv::Mat rgb = RenderPhoto(part, shot);
+    cv::Mat rgb = RenderPhoto(part, shot);
+    if (upscale > 1)
+        cv::resize(rgb, rgb, cv::Size(), upscale, upscale, cv::INTER_CUBIC);
     QImage image(rgb.data, rgb.cols, rgb.rows, static_cast<qsizetype>(rgb.step), QImage::Format_RGB888);
     if (grey)
         image = image.convertToFormat(QImage::Format_Grayscale8);
