@@ -105,6 +105,20 @@ template <typename... Texts> QString In(int language, const Texts&... texts)
     return all[static_cast<std::size_t>(Clamped(language))];
 }
 
+// How many rings the body shows: none, one or more.
+QString RingsSeen(int rings, int language)
+{
+    if (rings == 0)
+        return In(language, QStringLiteral("Auf dem Körper ist kein Ring zu sehen"),
+            QStringLiteral("The body shows no rings"), QStringLiteral("Le corps ne montre aucun anneau"));
+    if (rings == 1)
+        return In(language, QStringLiteral("Auf dem Körper ist ein Ring zu sehen"),
+            QStringLiteral("The body shows one ring"), QStringLiteral("Le corps montre un anneau"));
+    return In(language, QStringLiteral("Auf dem Körper sind %1 Ringe zu sehen"),
+        QStringLiteral("The body shows %1 rings"), QStringLiteral("Le corps montre %1 anneaux"))
+        .arg(rings);
+}
+
 } // namespace
 
 const PhotoTexts& PhotoTextsIn(int language)
@@ -167,21 +181,11 @@ QString ReadingProblemText(const PhotoReading& reading, int language)
             QStringLiteral("Kein Widerstand gefunden: Nichts Langes und Rundes hebt sich vom Hintergrund ab."),
             QStringLiteral("No resistor found: nothing long and round stands out from the background."),
             QStringLiteral("Aucune résistance trouvée : rien de long et rond ne se détache du fond."));
-    case PhotoProblem::RingCount: {
-        const auto rings = static_cast<int>(reading.bands.size());
-        const QString seen = rings == 0
-            ? In(language, QStringLiteral("Auf dem Körper ist kein Ring zu sehen"),
-                QStringLiteral("The body shows no rings"), QStringLiteral("Le corps ne montre aucun anneau"))
-            : rings == 1 ? In(language, QStringLiteral("Auf dem Körper ist ein Ring zu sehen"),
-                  QStringLiteral("The body shows one ring"), QStringLiteral("Le corps montre un anneau"))
-                         : In(language, QStringLiteral("Auf dem Körper sind %1 Ringe zu sehen"),
-                             QStringLiteral("The body shows %1 rings"), QStringLiteral("Le corps montre %1 anneaux"))
-                               .arg(rings);
-        return seen
+    case PhotoProblem::RingCount:
+        return RingsSeen(static_cast<int>(reading.bands.size()), language)
             + In(language, QStringLiteral("; ein Widerstand, den Zintabel darstellen kann, hat 4, 5 oder 6."),
                 QStringLiteral("; a resistor Zintabel can show has 4, 5 or 6."),
                 QStringLiteral("\u00a0; une résistance que Zintabel peut afficher en a 4, 5 ou 6."));
-    }
     case PhotoProblem::NoCode:
         return In(language, QStringLiteral("Die Ringe ergeben keinen Farbcode."),
             QStringLiteral("The rings give no colour code."),

@@ -475,11 +475,8 @@ PhotoReading ReadAlong(const Working& working, const BodyLine& body)
         reading.status = PhotoStatus::NotAPart;
         reading.problem = PhotoProblem::RingCount;
         const std::size_t count = reading.bands.size();
-        reading.reason = "the body shows "
-            + (count == 0        ? std::string("no rings")
-                    : count == 1 ? std::string("1 ring")
-                                 : std::to_string(count) + " rings")
-            + ": a part the tool can show has 4, 5 or 6";
+        const std::string seen = count == 0 ? "no rings" : count == 1 ? "1 ring" : std::to_string(count) + " rings";
+        reading.reason = "the body shows " + seen + ": a part the tool can show has 4, 5 or 6";
         return reading;
     }
     reading.readings = DecodeRings(reading.bands);
