@@ -53,7 +53,7 @@ LoadedPhoto LoadPhoto(const QString& path)
     if (size.width() > kLongestSide || size.height() > kLongestSide
         || static_cast<qint64>(size.width()) * size.height() > kMostPixels)
         return Refused(PhotoFileProblem::TooLarge,
-            QStringLiteral("%1: the image is %2 x %3 pixels; at most 200 megapixels and 30000 pixels a side "
+            QStringLiteral("%1: the image is %2 x %3 pixels; at most 200 megapixels and 30,000 pixels a side "
                            "are read")
                 .arg(path)
                 .arg(size.width())
@@ -63,7 +63,7 @@ LoadedPhoto LoadPhoto(const QString& path)
     if (std::max(size.width(), size.height()) > kLongestDecodedSide)
         reader.setScaledSize(size.scaled(kLongestDecodedSide, kLongestDecodedSide, Qt::KeepAspectRatio));
     if (reader.format() == "jpeg" && IsCutShortJpeg(path))
-        return Refused(PhotoFileProblem::CutShort, QStringLiteral("%1: the JPEG file is cut short").arg(path));
+        return Refused(PhotoFileProblem::CutShort, QStringLiteral("%1: the JPEG file is incomplete").arg(path));
     const QImage image = reader.read();
     if (image.isNull())
         return Refused(PhotoFileProblem::Undecodable,

@@ -95,7 +95,7 @@ std::optional<Arguments> Parse(const QStringList& arguments, QString& error)
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The photo."));
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
-        error = unknown.isEmpty() ? kAlongError : QStringLiteral("unknown option %1").arg(AsTyped(unknown.front()));
+        error = unknown.isEmpty() ? kAlongError : QStringLiteral("unknown option '%1'").arg(AsTyped(unknown.front()));
         return std::nullopt;
     }
     if (parser.isSet(help)) {
@@ -117,7 +117,7 @@ std::optional<Arguments> Parse(const QStringList& arguments, QString& error)
     }
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        error = QStringLiteral("one photo at a time");
+        error = QStringLiteral("only one FILE may be given");
         return std::nullopt;
     }
     if (files.isEmpty()) {
@@ -194,7 +194,7 @@ QString Text(const PhotoReading& reading)
         QString line = QStringLiteral("%1 +- %2%").arg(Ohms(candidate.value)).arg(candidate.tolerance);
         if (candidate.coefficient)
             line += QStringLiteral(", %1 ppm").arg(*candidate.coefficient);
-        line += QStringLiteral(": %1 (%2 %)").arg(words.join(u' ')).arg(qRound(100 * candidate.confidence));
+        line += QStringLiteral(": %1 (%2% likely)").arg(words.join(u' ')).arg(qRound(100 * candidate.confidence));
         if (first)
             line += reading.sure ? QStringLiteral(", sure") : QStringLiteral(", please check");
         else

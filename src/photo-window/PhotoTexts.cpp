@@ -19,21 +19,27 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("Gemessen"),
         QStringLiteral("Farbtabelle"),
         QStringLiteral("Lesarten"),
+        QStringLiteral("Lesarten (wählen mit Auf, Ab oder 1 bis 3)"),
         QStringLiteral("Lesart"),
         QStringLiteral("Alternative %1"),
+        QStringLiteral(": "),
+        QStringLiteral("%1\u00a0% wahrscheinlich"),
         QStringLiteral("sicher"),
         QStringLiteral("bitte prüfen"),
         QStringLiteral("Foto öffnen …"),
         QStringLiteral("Umdrehen"),
         QStringLiteral("Übernehmen"),
         QStringLiteral("Schließen"),
+        QStringLiteral("Ein anderes Foto öffnen (Strg+O)"),
+        QStringLiteral("Die Ringe andersherum lesen (Strg+R)"),
+        QStringLiteral("Die gewählte Lesart in das Hauptfenster übernehmen (Eingabe)"),
+        QStringLiteral("Ohne Änderung schließen (Esc)"),
         QStringLiteral("Das Foto wird gelesen …"),
-        QStringLiteral("Falsch gefunden? Ziehen Sie eine Linie den Körper entlang, von Ende zu Ende."),
-        QStringLiteral("Ende %1 bei %2, %3"),
-        QStringLiteral("Vom anderen Ende gelesen ergeben die Ringe keinen Code."),
+        QStringLiteral("Körper falsch erkannt? Ziehen Sie eine Linie den Körper entlang, von Ende zu Ende."),
+        QStringLiteral("Ende %1 bei x %2, y %3"),
+        QStringLiteral("Andersherum gelesen ergeben die Ringe keinen Farbcode."),
         QStringLiteral("Foto eines Widerstands öffnen"),
         QStringLiteral("Fotos (*.jpg *.jpeg *.png);;Alle Dateien (*)"),
-        QStringLiteral("Übernommen."),
         QStringLiteral("Das Foto ließ sich nicht auswerten (%1)."),
     },
     {
@@ -47,52 +53,75 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("Measured"),
         QStringLiteral("Colour table"),
         QStringLiteral("Readings"),
+        QStringLiteral("Readings (choose with Up, Down or 1 to 3)"),
         QStringLiteral("Reading"),
         QStringLiteral("Alternative %1"),
-        QStringLiteral("sure"),
+        QStringLiteral(": "),
+        QStringLiteral("%1% likely"),
+        QStringLiteral("certain"),
         QStringLiteral("please check"),
-        QStringLiteral("Open photo …"),
+        QStringLiteral("Open photo…"),
         QStringLiteral("Turn round"),
         QStringLiteral("Apply"),
         QStringLiteral("Close"),
-        QStringLiteral("Reading the photo …"),
-        QStringLiteral("Found wrongly? Drag a line along the body, end to end."),
-        QStringLiteral("End %1 at %2, %3"),
-        QStringLiteral("Read from the other end, the rings give no code."),
+        QStringLiteral("Open another photo (Ctrl+O)"),
+        QStringLiteral("Read the rings from the other end (Ctrl+R)"),
+        QStringLiteral("Put the chosen reading into the main window (Return)"),
+        QStringLiteral("Close without a change (Esc)"),
+        QStringLiteral("Reading the photo…"),
+        QStringLiteral("Body found in the wrong place? Drag a line along it, end to end."),
+        QStringLiteral("End %1 at x %2, y %3"),
+        QStringLiteral("Read from the other end, the rings give no colour code."),
         QStringLiteral("Open a photo of a resistor"),
         QStringLiteral("Photos (*.jpg *.jpeg *.png);;All files (*)"),
-        QStringLiteral("Applied."),
         QStringLiteral("The photo could not be read (%1)."),
     },
     {
         QStringLiteral("Zintabel – Photo"),
         QStringLiteral("Photo de la résistance"),
-        QStringLiteral("Tracez une ligne le long du corps, d’un bout à l’autre. Au clavier : les flèches déplacent "
-                       "une extrémité, avec Maj par petits pas ; Espace change d’extrémité."),
+        QStringLiteral("Tracez une ligne le long du corps, d’un bout à l’autre. Au clavier\u00a0: les flèches "
+                       "déplacent une extrémité, avec Maj par petits pas\u00a0; Espace change d’extrémité."),
         QStringLiteral("Anneaux"),
         QStringLiteral("Anneau"),
         QStringLiteral("Couleur"),
         QStringLiteral("Mesurée"),
         QStringLiteral("Table des couleurs"),
         QStringLiteral("Lectures"),
+        QStringLiteral("Lectures (choisir avec Haut, Bas ou 1 à 3)"),
         QStringLiteral("Lecture"),
         QStringLiteral("Variante %1"),
-        QStringLiteral("sûr"),
+        QStringLiteral("\u00a0: "),
+        QStringLiteral("probabilité %1\u00a0%"),
+        QStringLiteral("fiable"),
         QStringLiteral("à vérifier"),
-        QStringLiteral("Ouvrir une photo …"),
+        QStringLiteral("Ouvrir une photo…"),
         QStringLiteral("Retourner"),
         QStringLiteral("Appliquer"),
         QStringLiteral("Fermer"),
-        QStringLiteral("Lecture de la photo …"),
-        QStringLiteral("Mal trouvé ? Tracez une ligne le long du corps, d’un bout à l’autre."),
-        QStringLiteral("Extrémité %1 à %2, %3"),
-        QStringLiteral("Lus depuis l’autre bout, les anneaux ne donnent aucun code."),
+        QStringLiteral("Ouvrir une autre photo (Ctrl+O)"),
+        QStringLiteral("Lire les anneaux dans l’autre sens (Ctrl+R)"),
+        QStringLiteral("Reporter la lecture choisie dans la fenêtre principale (Entrée)"),
+        QStringLiteral("Fermer sans rien changer (Échap)"),
+        QStringLiteral("Lecture de la photo…"),
+        QStringLiteral("Corps mal détecté\u00a0? Tracez une ligne le long du corps, d’un bout à l’autre."),
+        QStringLiteral("Extrémité %1 à x %2, y %3"),
+        QStringLiteral("Lus dans l’autre sens, les anneaux ne donnent aucun code couleur."),
         QStringLiteral("Ouvrir la photo d’une résistance"),
         QStringLiteral("Photos (*.jpg *.jpeg *.png);;Tous les fichiers (*)"),
-        QStringLiteral("Appliqué."),
         QStringLiteral("La photo n’a pas pu être analysée (%1)."),
     },
 }};
+
+// A number with its thousands grouped as each language writes them: 30 000 with a narrow no-break space
+// in German and French, 30,000 in English.
+QString Grouped(int number, int language)
+{
+    QString digits = QString::number(number);
+    const QString mark = language == 1 ? QStringLiteral(",") : QStringLiteral("\u202f");
+    for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
+        digits.insert(at, mark);
+    return digits;
+}
 
 int Clamped(int language)
 {
@@ -132,8 +161,8 @@ QString FileProblemText(const LoadedPhoto& photo, int language)
     case PhotoFileProblem::None:
         return {};
     case PhotoFileProblem::Missing:
-        return In(language, QStringLiteral("Die Datei gibt es nicht."), QStringLiteral("The file does not exist."),
-            QStringLiteral("Le fichier n’existe pas."));
+        return In(language, QStringLiteral("Die Datei ist nicht vorhanden."),
+            QStringLiteral("The file does not exist."), QStringLiteral("Le fichier n’existe pas."));
     case PhotoFileProblem::NotReadable:
         return In(language, QStringLiteral("Die Datei kann nicht gelesen werden."),
             QStringLiteral("The file cannot be read."), QStringLiteral("Le fichier ne peut pas être lu."));
@@ -143,15 +172,15 @@ QString FileProblemText(const LoadedPhoto& photo, int language)
             QStringLiteral("Ce n’est pas une image lisible (JPEG ou PNG)."));
     case PhotoFileProblem::TooLarge:
         return In(language,
-            QStringLiteral("Das Bild hat %1 × %2 Pixel; gelesen werden höchstens 200 Megapixel und 30000 Pixel "
+            QStringLiteral("Das Bild hat %1 × %2 Pixel; gelesen werden höchstens 200 Megapixel und %3 Pixel "
                            "je Seite."),
-            QStringLiteral("The image has %1 × %2 pixels; at most 200 megapixels and 30000 pixels a side are read."),
-            QStringLiteral("L’image a %1 × %2 pixels ; au plus 200 mégapixels et 30000 pixels par côté sont lus."))
-            .arg(photo.size.width())
-            .arg(photo.size.height());
+            QStringLiteral("The image has %1 × %2 pixels; at most 200 megapixels and %3 pixels a side are read."),
+            QStringLiteral("L’image a %1 × %2 pixels\u00a0; au plus 200 mégapixels et %3 pixels par côté sont lus."))
+            .arg(Grouped(photo.size.width(), language), Grouped(photo.size.height(), language),
+                Grouped(kLongestSide, language));
     case PhotoFileProblem::CutShort:
         return In(language, QStringLiteral("Die JPEG-Datei ist unvollständig."),
-            QStringLiteral("The JPEG file is cut short."), QStringLiteral("Le fichier JPEG est tronqué."));
+            QStringLiteral("The JPEG file is incomplete."), QStringLiteral("Le fichier JPEG est tronqué."));
     case PhotoFileProblem::Undecodable:
         return In(language, QStringLiteral("Das Bild lässt sich nicht lesen."),
             QStringLiteral("The image cannot be read."), QStringLiteral("L’image ne peut pas être lue."));
@@ -167,20 +196,20 @@ QString ReadingProblemText(const PhotoReading& reading, int language)
     case PhotoProblem::TooSmall:
         return In(language, QStringLiteral("Kein Widerstand gefunden: Das Bild ist zu klein."),
             QStringLiteral("No resistor found: the image is too small."),
-            QStringLiteral("Aucune résistance trouvée : l’image est trop petite."));
+            QStringLiteral("Aucune résistance trouvée\u00a0: l’image est trop petite."));
     case PhotoProblem::NothingStandsOut:
         return In(language, QStringLiteral("Kein Widerstand gefunden: Nichts hebt sich vom Hintergrund ab."),
             QStringLiteral("No resistor found: nothing stands out from the background."),
-            QStringLiteral("Aucune résistance trouvée : rien ne se détache du fond."));
+            QStringLiteral("Aucune résistance trouvée\u00a0: rien ne se détache du fond."));
     case PhotoProblem::MoreThanOne:
         return In(language, QStringLiteral("Mehr als ein Widerstand gefunden: Das Foto muss genau einen zeigen."),
             QStringLiteral("More than one resistor found: the photo must show one."),
-            QStringLiteral("Plus d’une résistance trouvée : la photo doit n’en montrer qu’une."));
+            QStringLiteral("Plus d’une résistance trouvée\u00a0: la photo ne doit en montrer qu’une."));
     case PhotoProblem::NoBodyShape:
         return In(language,
-            QStringLiteral("Kein Widerstand gefunden: Nichts Langes und Rundes hebt sich vom Hintergrund ab."),
+            QStringLiteral("Kein Widerstand gefunden: Kein länglicher, runder Körper hebt sich vom Hintergrund ab."),
             QStringLiteral("No resistor found: nothing long and round stands out from the background."),
-            QStringLiteral("Aucune résistance trouvée : rien de long et rond ne se détache du fond."));
+            QStringLiteral("Aucune résistance trouvée\u00a0: aucun corps allongé ne se détache du fond."));
     case PhotoProblem::RingCount:
         return RingsSeen(static_cast<int>(reading.bands.size()), language)
             + In(language, QStringLiteral("; ein Widerstand, den Zintabel darstellen kann, hat 4, 5 oder 6."),
@@ -189,7 +218,7 @@ QString ReadingProblemText(const PhotoReading& reading, int language)
     case PhotoProblem::NoCode:
         return In(language, QStringLiteral("Die Ringe ergeben keinen Farbcode."),
             QStringLiteral("The rings give no colour code."),
-            QStringLiteral("Les anneaux ne donnent aucun code de couleurs."));
+            QStringLiteral("Les anneaux ne donnent aucun code couleur."));
     }
     return {};
 }

@@ -15,17 +15,20 @@ struct PhotoTexts {
     QString photoHelp;
     QString ringsName;
     QString ringColumn, colourColumn, measuredColumn, tableColumn;
-    QString readingsName;
+    QString readingsName; ///< the list of readings, as a screen reader names it
+    QString readingsLabel; ///< its caption, with the keys that choose
     QString reading; ///< the list's first entry, before the reading
     QString alternative; ///< "Alternative %1"
+    QString colon; ///< after a list entry's lead: French sets a no-break space before it
+    QString likelihood; ///< "%1 % wahrscheinlich"
     QString sure, pleaseCheck;
     QString open, turnRound, apply, close;
+    QString openKeys, turnRoundKeys, applyKeys, closeKeys; ///< each button's tooltip, with its key
     QString busy; ///< while a photo is read
     QString lineHint; ///< how to correct a body found wrongly
-    QString lineEnd; ///< "End %1 at %2, %3"
+    QString lineEnd; ///< "End %1 at x %2, y %3"
     QString noOtherEnd; ///< Ctrl+R found no code from the other end
     QString openTitle, openFilter;
-    QString applied; ///< after Return: the main window took the reading
     QString readerFailed; ///< the photo reader could not be had or failed: "%1" why, in English
 };
 

@@ -287,8 +287,8 @@ void TPhotoWindow::ShowCandidates()
     FChoices->clear();
     for (std::size_t row = 0; row < FCandidates.size(); ++row) {
         const int at = static_cast<int>(row);
-        auto* item
-            = new QListWidgetItem(RowLead(at) + QStringLiteral(": ") + CandidateText(FCandidates[row]), FChoices);
+        auto* item = new QListWidgetItem(
+            RowLead(at) + PhotoTextsIn(FForm->Language()).colon + CandidateText(FCandidates[row]), FChoices);
         item->setData(Qt::AccessibleTextRole, RowLead(at) + QStringLiteral(", ") + SpokenCandidate(at));
     }
     FChoices->setCurrentRow(std::min(chosen, FChoices->count() - 1));
@@ -361,8 +361,9 @@ QString TPhotoWindow::SpokenCandidate(int row) const
     const PhotoCandidate& candidate = FCandidates[static_cast<std::size_t>(row)];
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
     const int language = FForm->Language();
-    return SpokenReading(reading, language, FForm->DecimalSeparator()) + QStringLiteral(", ") + Sureness(row)
-        + QStringLiteral(". ") + SpokenRings(reading, language);
+    return Sentences(
+        {SpokenReading(reading, language, FForm->DecimalSeparator()) + QStringLiteral(", ") + Sureness(row),
+            SpokenRings(reading, language)});
 }
 
 // The main window takes the reading as one change and says so itself.
@@ -437,8 +438,10 @@ QString TPhotoWindow::CandidateText(const PhotoCandidate& candidate) const
     for (const std::int32_t colour : candidate.colours)
         colours << ColourName(language, colour);
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
+    const QString likelihood
+        = PhotoTextsIn(language).likelihood.arg(static_cast<int>(std::floor(100 * candidate.confidence)));
     return ReadingText(reading, FForm->DecimalSeparator()) + QStringLiteral(" – ") + colours.join(u' ')
-        + QStringLiteral(" (%1\u00a0%)").arg(static_cast<int>(std::floor(100 * candidate.confidence)));
+        + QStringLiteral(" (") + likelihood + u')';
 }
 
 // Only the reader's own likeliest reading can be sure.
@@ -471,12 +474,15 @@ void TPhotoWindow::Retranslate()
     FRingsLabel->setText(texts.ringsName);
     FRings->setAccessibleName(texts.ringsName);
     FRings->setHeaderLabels({texts.ringColumn, texts.colourColumn, texts.measuredColumn, texts.tableColumn});
-    FChoicesLabel->setText(texts.readingsName);
+    FChoicesLabel->setText(texts.readingsLabel);
     FChoices->setAccessibleName(texts.readingsName);
-    FOpen->setText(texts.open);
-    FTurn->setText(texts.turnRound);
-    FApply->setText(texts.apply);
-    FClose->setText(texts.close);
+    const std::pair<QPushButton*, std::pair<QString, QString>> buttons[]
+        = {{FOpen, {texts.open, texts.openKeys}}, {FTurn, {texts.turnRound, texts.turnRoundKeys}},
+            {FApply, {texts.apply, texts.applyKeys}}, {FClose, {texts.close, texts.closeKeys}}};
+    for (const auto& [button, text] : buttons) {
+        button->setText(text.first);
+        button->setToolTip(text.second); // a screen reader has it as the description
+    }
     if (FBusy)
         FMessage->setText(texts.busy);
     else if (!FCandidates.empty()) {

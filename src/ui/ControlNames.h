@@ -15,6 +15,7 @@ struct ControlNames {
     QString resistor; ///< with %1 for the ring count
     std::array<QString, 6> bands; ///< what each band's ring stands for, by band, as the tooltips write it
     std::array<QString, 6> spokenBands; ///< the same for the ear: "zweite Ziffer" rather than "2. Ziffer"
+    QString colon; ///< before what follows a label: French sets a no-break space before it
 };
 
 /// 0 German, 1 English, 2 French.

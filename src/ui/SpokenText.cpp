@@ -32,13 +32,13 @@ const Words kWords[] = {
         QStringLiteral("Prozent"), QStringLiteral("bis"), QStringLiteral("und"), QStringLiteral("keiner"),
         QStringLiteral("Ringe"), QStringLiteral("Umgedreht"), QStringLiteral("Kein Vorschlag"),
         QStringLiteral("%1 von %2")},
-    {QStringLiteral("kiloohms"), QStringLiteral("megaohms"), QStringLiteral("ohms"), QStringLiteral("plus or minus"),
+    {QStringLiteral("kilohms"), QStringLiteral("megohms"), QStringLiteral("ohms"), QStringLiteral("plus or minus"),
         QStringLiteral("percent"), QStringLiteral("to"), QStringLiteral("and"), QStringLiteral("none"),
         QStringLiteral("Rings"), QStringLiteral("Turned round"), QStringLiteral("No suggestion"),
         QStringLiteral("%1 of %2")},
     {QStringLiteral("kiloohms"), QStringLiteral("m\u00e9gaohms"), QStringLiteral("ohms"),
         QStringLiteral("plus ou moins"), QStringLiteral("pour cent"), QStringLiteral("\u00e0"), QStringLiteral("et"),
-        QStringLiteral("aucune"), QStringLiteral("Anneaux"), QStringLiteral("Retourn\u00e9"),
+        QStringLiteral("aucune"), QStringLiteral("Anneaux"), QStringLiteral("Retourn\u00e9e"),
         QStringLiteral("Aucune suggestion"), QStringLiteral("%1 sur %2")},
 };
 
@@ -59,7 +59,6 @@ std::vector<Replacement> ReplacementsFor(const Words& words)
         {QStringLiteral(" \u2026 "), u' ' + words.to + u' '},
         {QStringLiteral("\u2013 / "), words.none + QStringLiteral(" / ")}, // no standard value below
         {QStringLiteral(" / \u2013"), QStringLiteral(" / ") + words.none}, // nor above
-        {QStringLiteral(" \u2013 "), QStringLiteral(". ")},
         {QStringLiteral(" / "), u' ' + words.and_ + u' '},
         {QStringLiteral(" ("), QStringLiteral(", ")},
         {QStringLiteral(")"), QString()},
@@ -76,11 +75,15 @@ const std::vector<Replacement>& CachedReplacementsFor(int language)
     return replacements[static_cast<std::size_t>(language >= 0 && language < 3 ? language : 0)];
 }
 
-// One ohm, not one ohms.
-void Singular(QString& text)
+// One ohm, not one ohms; in French the singular holds below two, "0,47 ohm" and "1,5 kiloohm".
+void Singular(QString& text, int language)
 {
-    static const QRegularExpression one(QStringLiteral("(?<![\\d.,])1 (ohm|kiloohm|megaohm|m\u00e9gaohm)s\\b"));
-    if (text.contains(QStringLiteral("1 ")))
+    static const QRegularExpression one(QStringLiteral("(?<![\\d.,])1 (ohm|kilohm|megohm)s\\b"));
+    static const QRegularExpression belowTwo(
+        QStringLiteral("(?<![\\d.,])([01](?:[.,]\\d+)?) (ohm|kiloohm|m\u00e9gaohm)s\\b"));
+    if (language == 2)
+        text.replace(belowTwo, QStringLiteral("\\1 \\2"));
+    else if (text.contains(QStringLiteral("1 ")))
         text.replace(one, QStringLiteral("1 \\1"));
 }
 
@@ -101,11 +104,25 @@ QString ForSpeech(const QString& text, int language)
         spoken.replace(0, 3, words.plusMinus + u' ');
     for (const auto& [written, said] : CachedReplacementsFor(language))
         spoken.replace(written, said);
-    Singular(spoken);
+    Singular(spoken, language);
+    // A dash between two statements ends a sentence.
+    if (spoken.contains(QStringLiteral(" \u2013 ")))
+        spoken = Sentences(spoken.split(QStringLiteral(" \u2013 ")));
     // A heading's colon, and the blanks that end the readout of four or five rings.
     while (spoken.endsWith(u':') || spoken.endsWith(u',') || spoken.endsWith(u' '))
         spoken.chop(1);
     return spoken;
+}
+
+QString Sentences(const QStringList& sentences)
+{
+    QStringList capitalised;
+    for (QString sentence : sentences) {
+        if (!sentence.isEmpty())
+            sentence[0] = sentence[0].toUpper();
+        capitalised << sentence;
+    }
+    return capitalised.join(QStringLiteral(". "));
 }
 
 QString SpokenReading(const RingReading& reading, int language, QChar separator)
@@ -118,7 +135,7 @@ QString SpokenDescription(const RingReading& reading, const QStringList& descrip
     QStringList sentences{SpokenReading(reading, language, separator)};
     for (qsizetype line = 1; line < description.size(); ++line)
         sentences << ForSpeech(description[line], language);
-    return sentences.join(QStringLiteral(". "));
+    return Sentences(sentences);
 }
 
 QString SpokenRings(const RingReading& reading, int language)
@@ -132,19 +149,19 @@ QString SpokenRings(const RingReading& reading, int language)
 
 QString SpokenValueChange(const RingReading& reading, int language, QChar separator)
 {
-    return SpokenReading(reading, language, separator) + QStringLiteral(". ") + SpokenRings(reading, language);
+    return Sentences({SpokenReading(reading, language, separator), SpokenRings(reading, language)});
 }
 
 QString SpokenTurn(const PartJudgement& part, int language, QChar separator)
 {
-    return WordsFor(language).turned + QStringLiteral(". ") + SpokenReading(part.thisEnd, language, separator)
-        + QStringLiteral(". ") + ForSpeech(VerdictDescription(part, language, false), language);
+    return Sentences({WordsFor(language).turned, SpokenReading(part.thisEnd, language, separator),
+        ForSpeech(VerdictDescription(part, language, false), language)});
 }
 
 QString SpokenValueBoxDescription(const PartJudgement& part, int language, QChar separator)
 {
-    return SpokenReading(part.thisEnd, language, separator) + QStringLiteral(". ")
-        + ForSpeech(VerdictDescription(part, language, true), language);
+    return Sentences({SpokenReading(part.thisEnd, language, separator),
+        ForSpeech(VerdictDescription(part, language, true), language)});
 }
 
 QString SpokenNoSuggestion(int language)

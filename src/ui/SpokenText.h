@@ -19,6 +19,10 @@ struct RingReading;
 /// 1 Prozent, E12"; a colon becomes a comma, a dash a full stop, a no-break space a plain one.
 QString ForSpeech(const QString& text, int language);
 
+/// Sentences joined as they are written: each begins with a capital letter, also where its first word
+/// does not (a verdict, "dieses Ende …"), since a braille display shows the text as it stands.
+QString Sentences(const QStringList& sentences);
+
 /// A reading, for the ear: "4,7 Kiloohm, plus minus 1 Prozent", with six rings also ", 15 ppm".
 QString SpokenReading(const RingReading& reading, int language, QChar separator);
 

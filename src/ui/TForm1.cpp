@@ -427,8 +427,8 @@ void TForm1::DescribeColours()
         const QString colour = Utf8(
             FResistance->GetColorName(static_cast<std::int8_t>(language), FResistance->GetBandIndex(band), band));
         SetToolTip(FResistance->Stripe(band),
-            FRingNames[language][ring] + QStringLiteral(" (") + names.bands[static_cast<std::size_t>(band)]
-                + QStringLiteral("): ") + colour);
+            FRingNames[language][ring] + QStringLiteral(" (") + names.bands[static_cast<std::size_t>(band)] + u')'
+                + names.colon + colour);
     }
 }
 

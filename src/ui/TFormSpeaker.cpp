@@ -181,7 +181,7 @@ void TFormSpeaker::DescribeValue()
     SetDescription(FReadout, SpokenDescription(part.thisEnd, lines, language, separator));
     QString valueBox = SpokenValueBoxDescription(part, language, separator);
     if (const QString hint = ForeignMarkHintOf(FValueBox->text(), language, separator); !hint.isEmpty())
-        valueBox = ForSpeech(hint, language) + QStringLiteral(". ") + valueBox;
+        valueBox = Sentences({ForSpeech(hint, language), valueBox});
     SetDescription(FValueBox, valueBox);
     SetDescription(FResistance->TurnButton(), ForSpeech(OtherEndDescription(part, language, separator), language));
 }
@@ -321,7 +321,7 @@ void TFormSpeaker::AnnounceChange()
     FFromPhoto = false;
     FAnnouncedEntries = FResistance->GetBandIndices();
     if (!parts.isEmpty())
-        FAnnouncer->Announce(parts.join(sentences ? QStringLiteral(". ") : QStringLiteral(", ")));
+        FAnnouncer->Announce(sentences ? Sentences(parts) : parts.join(QStringLiteral(", ")));
 }
 
 void TFormSpeaker::AnnounceTypedValue()

@@ -192,7 +192,7 @@ class AccessibilityTest(unittest.TestCase):
         readout = program.child(pyatspi.ROLE_LABEL, "Widerstand, 0 Ohm, plus minus 0,1 Prozent, 15 ppm")
         # The value box, heard at every focus, says the reading and which end is ring 1; the readout all the
         # tooltip says but the range.
-        self.assertEqual(value_box.description, "0 Ohm, plus minus 0,1 Prozent, 15 ppm. nur diese Lesart ist möglich")
+        self.assertEqual(value_box.description, "0 Ohm, plus minus 0,1 Prozent, 15 ppm. Nur diese Lesart ist möglich")
         self.assertTrue(readout.description.startswith("0 Ohm, plus minus 0,1 Prozent, 15 ppm. Ring 1 schwarz, "),
                         readout.description)
         # The last announcement, in a status bar that comes first among the window's children.

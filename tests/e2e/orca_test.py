@@ -381,7 +381,7 @@ class OrcaTest(unittest.TestCase):
             "stepped value": "4,75",
             "turned": "Umgedreht",
             "turned reading": "361 Ohm, plus minus 0,1 Prozent, 25 ppm",
-            "turned verdict": "beide Lesarten sind Normwerte",
+            "turned verdict": "Beide Lesarten sind Normwerte",
             "signs": ["Strich", "Klammer", "Doppelpunkt", "Schrägstrich"],
         })
 
@@ -399,14 +399,14 @@ class OrcaTest(unittest.TestCase):
             "tolerance list": "Tolerance",
             "tolerance reading": "plus or minus 0.25 percent, 1 ohm, 15 ppm",
             "typed": "4.7k",
-            "typed reading": "4.7 kiloohms, plus or minus 0.25 percent, 15 ppm",
+            "typed reading": "4.7 kilohms, plus or minus 0.25 percent, 15 ppm",
             "typed rings": "Rings, yellow, magenta, black, brown, blue, orange",
             "no suggestion": "No suggestion",
-            "stepped reading": "4.75 kiloohms, plus or minus 0.25 percent, 15 ppm. Rings, yellow, magenta, green",
+            "stepped reading": "4.75 kilohms, plus or minus 0.25 percent, 15 ppm. Rings, yellow, magenta, green",
             "stepped value": "4.75",
             "turned": "Turned round",
             "turned reading": "361 ohms, plus or minus 0.1 percent, 25 ppm",
-            "turned verdict": "both are standard values",
+            "turned verdict": "Both are standard values",
             "signs": ["dash", "paren", "colon", "slash"],
         })
 

@@ -51,7 +51,7 @@ struct FileCase {
     double keptShare; ///< of the JPEG itself, before anything is appended
     qsizetype appendedNoise; ///< bytes of other data after its end
     bool appendedJpeg; ///< a second, smaller JPEG after its end, as in a phone's multi-picture file
-    bool read; ///< else refused as cut short
+    bool read; ///< else refused as incomplete
 };
 
 void PrintTo(const FileCase& c, std::ostream* os)
@@ -84,7 +84,7 @@ TEST_P(JpegFiles, AreReadWhenWholeAndRefusedWhenCutShort)
         EXPECT_EQ(photo.image.size(), QSize(640, 480)); // the first picture, not the one after it
     } else {
         EXPECT_EQ(photo.problem, PhotoFileProblem::CutShort);
-        EXPECT_TRUE(photo.error.endsWith(QStringLiteral(": the JPEG file is cut short"))) << photo.error.toStdString();
+        EXPECT_TRUE(photo.error.endsWith(QStringLiteral(": the JPEG file is incomplete"))) << photo.error.toStdString();
         EXPECT_TRUE(photo.image.isNull());
     }
 }

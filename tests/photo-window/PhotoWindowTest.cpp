@@ -178,8 +178,8 @@ private slots:
         QTest::addColumn<QString>("sure");
         QTest::addColumn<QStringList>("rings");
         QTest::newRow("German") << 0 << "sicher" << QStringList{"Gelb", "Violett", "Orange", "Gold"};
-        QTest::newRow("English") << 1 << "sure" << QStringList{"yellow", "magenta", "orange", "gold"};
-        QTest::newRow("French") << 2 << "sûr" << QStringList{"jaune", "violet", "orange", "dóre"};
+        QTest::newRow("English") << 1 << "certain" << QStringList{"yellow", "magenta", "orange", "gold"};
+        QTest::newRow("French") << 2 << "fiable" << QStringList{"jaune", "violet", "orange", "dóre"};
     }
 
     void pastedPhotoIsReadAndReturnTakesIt()
@@ -354,14 +354,18 @@ private slots:
         QTest::newRow("missing") << "missing.png" << 1 << "The file does not exist.";
         QTest::newRow("no image") << "notes.txt" << 0 << "Das ist kein Bild, das sich lesen lässt (JPEG oder PNG).";
         QTest::newRow("empty") << "empty.png" << 2 << "Ce n’est pas une image lisible (JPEG ou PNG).";
-        QTest::newRow("cut short") << "cut.jpg" << 1 << "The JPEG file is cut short.";
+        QTest::newRow("cut short") << "cut.jpg" << 1 << "The JPEG file is incomplete.";
         QTest::newRow("1x1") << "dot.png" << 1 << "No resistor found: the image is too small.";
         QTest::newRow("too large") << "huge.png" << 0
-                                   << "Das Bild hat 40000 × 10 Pixel; gelesen werden höchstens 200 Megapixel und 30000 "
-                                      "Pixel je Seite.";
+                                   << "Das Bild hat 40\u202f000 × 10 Pixel; gelesen werden höchstens 200 Megapixel und "
+                                      "30\u202f000 Pixel je Seite.";
+        QTest::newRow("too large, English") << "huge.png" << 1
+                                            << "The image has 40,000 × 10 pixels; at most 200 megapixels and 30,000 "
+                                               "pixels a side are read.";
         QTest::newRow("no resistor") << "empty-table.png" << 1
                                      << "No resistor found: nothing stands out from the background.";
-        QTest::newRow("two") << "two.png" << 2 << "Plus d’une résistance trouvée : la photo doit n’en montrer qu’une.";
+        QTest::newRow("two") << "two.png" << 2
+                             << "Plus d’une résistance trouvée\u00a0: la photo ne doit en montrer qu’une.";
         QTest::newRow("three rings") << "three.png" << 1
                                      << "The body shows 3 rings; a resistor Zintabel can show has 4, 5 or 6.";
         QTest::newRow("one ring") << "one.png" << 0
@@ -456,7 +460,7 @@ private slots:
         const std::vector<std::int32_t> before = Window()->Candidates()[0].colours;
         QTest::keyClick(Window(), Qt::Key_R, Qt::ControlModifier); // gold cannot be ring 1
         QCOMPARE(Window()->Candidates()[0].colours, before);
-        QCOMPARE(Window()->Message(), QStringLiteral("Read from the other end, the rings give no code."));
+        QCOMPARE(Window()->Message(), QStringLiteral("Read from the other end, the rings give no colour code."));
     }
 
     void escapeClosesWithoutAChange()
@@ -519,9 +523,9 @@ private slots:
         QCOMPARE(Window()->windowTitle(), QStringLiteral("Zintabel – Foto"));
         ui->Choose("InpLanguage", 2);
         QCOMPARE(Window()->windowTitle(), QStringLiteral("Zintabel – Photo"));
-        QVERIFY(Window()->ReadingLine().endsWith(QStringLiteral("sûr")));
+        QVERIFY(Window()->ReadingLine().endsWith(QStringLiteral("fiable")));
         QCOMPARE(RingColours().first(), QStringLiteral("jaune"));
-        QVERIFY(Window()->Message().startsWith(QStringLiteral("Mal trouvé")));
+        QVERIFY(Window()->Message().startsWith(QStringLiteral("Corps mal détecté")));
         const auto buttons = Window()->findChildren<QPushButton*>();
         QVERIFY(std::any_of(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->text() == "Appliquer"; }));
     }

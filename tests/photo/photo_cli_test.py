@@ -171,8 +171,8 @@ class PhotoTool(unittest.TestCase):
 
     def test_usage_errors(self):
         self.assertExit(run(), 2, "usage: zintabel-photo FILE")
-        self.assertExit(run("a.jpg", "b.jpg"), 2, "one photo at a time")
-        self.assertExit(run("a.jpg", "--colour"), 2, "unknown option --colour")
+        self.assertExit(run("a.jpg", "b.jpg"), 2, "only one FILE may be given")
+        self.assertExit(run("a.jpg", "--colour"), 2, "unknown option '--colour'")
         for line in ["1,2,3", "1,2,3,x", "5,5,5,5", "-1,0,3,4"]:
             self.assertExit(run("a.jpg", "--along", line), 2, "--along takes the two ends")
 
@@ -183,7 +183,7 @@ class PhotoTool(unittest.TestCase):
             "missing": (self.path("missing.jpg"), "no such file"),
             "empty": (self.write("empty.jpg", b""), "not an image"),
             "text": (self.write("text.jpg", b"Widerstand 4,7 kOhm\n" * 100), "not an image"),
-            "truncated": (self.write("truncated.jpg", jpeg[:len(jpeg) // 3]), "cut short"),
+            "truncated": (self.write("truncated.jpg", jpeg[:len(jpeg) // 3]), "the JPEG file is incomplete"),
             "folder": (self.folder, "not a file"),
         }
         for what, (path, reason) in cases.items():

@@ -31,19 +31,26 @@ const SpokenCase kCases[] = {
     {2, "+- 0,5%", "plus ou moins 0,5 pour cent"},
     {1, "1 Ohm +- 10%", "1 ohm, plus or minus 10 percent"},
     {1, "0.1 Ohm +- 10%", "0.1 ohms, plus or minus 10 percent"},
-    {2, "1,5 MOhm +- 2%", "1,5 mégaohms, plus ou moins 2 pour cent"},
+    // French has the singular below two.
+    {2, "1,5 MOhm +- 2%", "1,5 mégaohm, plus ou moins 2 pour cent"},
+    {2, "0,47 Ohm +- 5%", "0,47 ohm, plus ou moins 5 pour cent"},
+    {2, "2,2 kOhm +- 5%", "2,2 kiloohms, plus ou moins 5 pour cent"},
+    {2, "10 Ohm +- 5%", "10 ohms, plus ou moins 5 pour cent"},
     {0, "Toleranzbereich: 4,465 \u2026 4,935 kOhm", "Toleranzbereich, 4,465 bis 4,935 Kiloohm"},
-    {0, "N\u00e4chste Normwerte (E96, E24): \u2013 / 1 kOhm", "N\u00e4chste Normwerte, E96, E24, keiner und 1 Kiloohm"},
-    {1, "Nearest standard values (E12): 820 Ohm / 1 kOhm", "Nearest standard values, E12, 820 ohms and 1 kiloohm"},
+    {0, "Benachbarte Normwerte (E96, E24): \u2013 / 1 kOhm", "Benachbarte Normwerte, E96, E24, keiner und 1 Kiloohm"},
+    {1, "Nearest standard values (E12): 820 Ohm / 1 kOhm", "Nearest standard values, E12, 820 ohms and 1 kilohm"},
+    // A dash ends a sentence, and the next begins with a capital.
     {2, "Lu dans l\u2019autre sens : 120 Ohm +- 1% \u2013 les deux lectures sont normalis\u00e9es : l\u2019\u00e9cart",
-        "Lu dans l\u2019autre sens, 120 ohms, plus ou moins 1 pour cent. les deux lectures sont normalis\u00e9es, "
+        "Lu dans l\u2019autre sens, 120 ohms, plus ou moins 1 pour cent. Les deux lectures sont normalis\u00e9es, "
         "l\u2019\u00e9cart"},
     {1, "probably read from the wrong end: this reading is above 22 MOhm",
-        "probably read from the wrong end, this reading is above 22 megaohms"},
+        "probably read from the wrong end, this reading is above 22 megohms"},
+    {2, "Plage de tol\u00e9rance\u00a0: de 4,465 \u00e0 4,935\u00a0kOhm",
+        "Plage de tol\u00e9rance, de 4,465 \u00e0 4,935 kiloohms"},
     {0, "Ring 2 Rot statt Braun: 8,2 kOhm +- 1% (E12)",
         "Ring 2 Rot statt Braun, 8,2 Kiloohm, plus minus 1 Prozent, E12"},
-    {0, "M\u00f6glicherweise verlesen (\u00fcbernehmen mit Strg+1 oder Strg+2):",
-        "M\u00f6glicherweise verlesen, \u00fcbernehmen mit Strg+1 oder Strg+2"},
+    {0, "M\u00f6gliche Verwechslungen (\u00fcbernehmen mit Strg+1 oder Strg+2):",
+        "M\u00f6gliche Verwechslungen, \u00fcbernehmen mit Strg+1 oder Strg+2"},
     {2, "Erreurs de lecture possibles (\u00e0 appliquer avec Ctrl+1, Ctrl+2 ou Ctrl+3)\u00a0:",
         "Erreurs de lecture possibles, \u00e0 appliquer avec Ctrl+1, Ctrl+2 ou Ctrl+3"},
     {0, "Widerstand: 4,7 kOhm +- 5%  ", "Widerstand, 4,7 Kiloohm, plus minus 5 Prozent"},
@@ -101,7 +108,7 @@ TEST(SpokenText, ChangesAndKeysInEachLanguage)
     } cases[] = {
         {0, "4,7 Kiloohm, plus minus 1 Prozent. Ringe, Gelb, Violett, Schwarz, Braun, Braun", "Kein Vorschlag",
             "2 von 10"},
-        {1, "4,7 kiloohms, plus or minus 1 percent. Rings, yellow, magenta, black, brown, brown", "No suggestion",
+        {1, "4,7 kilohms, plus or minus 1 percent. Rings, yellow, magenta, black, brown, brown", "No suggestion",
             "2 of 10"},
         {2, "4,7 kiloohms, plus ou moins 1 pour cent. Anneaux, jaune, violet, noir, brun, brun", "Aucune suggestion",
             "2 sur 10"},
@@ -122,14 +129,15 @@ TEST(SpokenText, TurnSaysItTurnedAndTheVerdict)
     resistor.SetValue(121.0F); // brown red brown black brown: from the other end 10,1 kOhm, no standard value
     const PartJudgement part = JudgePart(resistor);
     EXPECT_EQ(SpokenTurn(part, 0, u',').toStdString(),
-        "Umgedreht. 121 Ohm, plus minus 1 Prozent. dieses Ende ist das wahrscheinlichere");
+        "Umgedreht. 121 Ohm, plus minus 1 Prozent. Wahrscheinlich richtig herum gelesen");
     EXPECT_EQ(SpokenTurn(part, 1, u'.').toStdString(),
-        "Turned round. 121 ohms, plus or minus 1 percent. this end is the likelier one");
+        "Turned round. 121 ohms, plus or minus 1 percent. Probably read the right way round");
     EXPECT_EQ(SpokenTurn(part, 2, u',').toStdString(),
-        "Retourn\u00e9. 121 ohms, plus ou moins 1 pour cent. ce sens de lecture est le plus probable");
+        "Retourn\u00e9e. 121 ohms, plus ou moins 1 pour cent. Ce sens de lecture est le plus probable");
     // The value box: the reading and the verdict with its reason, short enough to hear at every focus.
     EXPECT_EQ(SpokenValueBoxDescription(part, 1, u'.').toStdString(),
-        "121 ohms, plus or minus 1 percent. this end is the likelier one, the other reading is not a standard value");
+        "121 ohms, plus or minus 1 percent. Probably read the right way round, the other reading is not a standard "
+        "value");
 }
 
 } // namespace

@@ -122,12 +122,12 @@ private slots:
         const auto* readout = ui->Child<QLabel>("OutValues");
         QCOMPARE(readout->accessibleDescription(),
             Local("4,7 Kiloohm, plus minus 0,1 Prozent, 15 ppm. Normwert der Reihe E12. Andersherum gelesen, 371 "
-                  "Ohm, plus minus 0,1 Prozent, 25 ppm. dieses Ende ist das wahrscheinlichere, die andere Lesart ist "
+                  "Ohm, plus minus 0,1 Prozent, 25 ppm. Wahrscheinlich richtig herum gelesen, die andere Lesart ist "
                   "kein Normwert"));
         // The value box is heard at every focus: the reading and which end is ring 1, in at most 25 words.
         const QString valueBox = ui->ValueBox()->accessibleDescription();
         QCOMPARE(valueBox,
-            Local("4,7 Kiloohm, plus minus 0,1 Prozent, 15 ppm. dieses Ende ist das wahrscheinlichere, die andere "
+            Local("4,7 Kiloohm, plus minus 0,1 Prozent, 15 ppm. Wahrscheinlich richtig herum gelesen, die andere "
                   "Lesart ist kein Normwert"));
         QVERIFY(valueBox.split(u' ').size() + 2 <= 25); // and its name and text
         QCOMPARE(readout->text(), Local("Widerstand: 4,7 kOhm +- 0,1%  15 ppm")); // the window is as it was

@@ -98,7 +98,7 @@ private slots:
                             << QStringList{"0,1 Ohm, plus minus 0,1 Prozent, 15 ppm. Ringe, Schwarz, Braun, Schwarz, "
                                            "Silber, Violett, Orange"};
         QTest::newRow("Ctrl+R that cannot turn: why not")
-            << "Ctrl+R" << QStringList{"Andersherum gelesen, kein Farbcode. nur diese Lesart ist möglich"};
+            << "Ctrl+R" << QStringList{"Andersherum gelesen, kein Farbcode. Nur diese Lesart ist möglich"};
         QTest::newRow("Ctrl+1") << "Ctrl+1"
                                 << QStringList{"1 Ohm, plus minus 0,1 Prozent, 15 ppm. Ringe, Braun, Schwarz, Schwarz, "
                                                "Silber, Violett, Orange"};
@@ -125,7 +125,7 @@ private slots:
         QSignalSpy spy(ui->speaker->Announcer(), &TAnnouncer::Announced);
         QTest::keyClick(ui->ValueBox(), Qt::Key_R, Qt::ControlModifier);
         QCOMPARE(Heard(spy),
-            QStringList{QStringLiteral("Umgedreht. 120 Ohm, plus minus 1 Prozent. beide Lesarten sind "
+            QStringList{QStringLiteral("Umgedreht. 120 Ohm, plus minus 1 Prozent. Beide Lesarten sind "
                                        "Normwerte, auf den breiteren Abstand vor dem Toleranzring "
                                        "achten oder nachmessen")});
     }

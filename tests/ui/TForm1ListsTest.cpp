@@ -141,7 +141,7 @@ private slots:
                                        "gris", "blanc"}
                                 << "résistance: "
                                 << QStringList{"violet", "bleu", "vert", "brun", "rouge", "dóre", "argent"} << "dóre"
-                                << "anneau 4 (multiplicateur): argent"
+                                << "anneau 4 (multiplicateur)\u00a0: argent"
                                 << "anneau 4, multiplicateur, argent";
         QTest::newRow("back to German") << 0 << "Anzahl Ringe:"
                                         << "Ring 1" << kGermanDigits << "Widerstand: "

@@ -58,13 +58,13 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("lines");
         QTest::newRow("German") << 0
-                                << "Möglicherweise verlesen (übernehmen mit Strg+1 oder Strg+2):\n"
+                                << "Mögliche Verwechslungen (übernehmen mit Strg+1 oder Strg+2):\n"
                                    "Ring 2 Rot statt Braun: 8,2 kOhm +- 1% (E12)\n"
                                    "Ring 1 Weiss statt Grau: 9,1 kOhm +- 1% (E24)";
         QTest::newRow("English") << 1
-                                 << "Possibly misread (take one with Ctrl+1 or Ctrl+2):\n"
-                                    "Ring 2 red, not brown: 8,2 kOhm +- 1% (E12)\n"
-                                    "Ring 1 white, not gray: 9,1 kOhm +- 1% (E24)";
+                                 << "Possible misreadings (apply with Ctrl+1 or Ctrl+2):\n"
+                                    "Ring 2 red instead of brown: 8,2 kOhm +- 1% (E12)\n"
+                                    "Ring 1 white instead of gray: 9,1 kOhm +- 1% (E24)";
         QTest::newRow("French") << 2
                                 << "Erreurs de lecture possibles (à appliquer avec Ctrl+1 ou Ctrl+2) :\n"
                                    "Anneau 2 rouge et non brun : 8,2 kOhm +- 1% (E12)\n"

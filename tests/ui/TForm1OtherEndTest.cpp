@@ -272,7 +272,7 @@ private slots:
                                                         "tolérance de précision rare";
         QTest::newRow("German, this end, above the range")
             << 0 << 1 << 3 << 0 << "2,7k"
-            << "Andersherum gelesen: 1100 MOhm +- 2% – dieses Ende ist das wahrscheinlichere: die andere Lesart "
+            << "Andersherum gelesen: 1100 MOhm +- 2% – wahrscheinlich richtig herum gelesen: die andere Lesart "
                "liegt über 22 MOhm";
         QTest::newRow("English, separator in value and tolerance")
             << 1 << 1 << 3 << 0 << "61M"
@@ -285,7 +285,8 @@ private slots:
                "n’est pas une valeur normalisée";
         QTest::newRow("English, this end, other not standard")
             << 1 << 1 << 3 << 0 << "121"
-            << "Read from the other end: 10,1 kOhm +- 1% – this end is the likelier one: the other reading is not a "
+            << "Read from the other end: 10,1 kOhm +- 1% – probably read the right way round: the other reading is not "
+               "a "
                "standard value";
         QTest::newRow("German, neither")
             << 0 << 1 << 3 << 0 << "1,01k"
@@ -310,7 +311,7 @@ private slots:
         QTest::newRow("English, no code") << 1 << 0 << 6 << 0 << "47"
                                           << "Read from the other end: no colour code – this is the only reading";
         QTest::newRow("French, no code") << 2 << 0 << 5 << 0 << "47"
-                                         << "Lu dans l’autre sens : aucun code de couleurs – c’est la seule lecture";
+                                         << "Lu dans l’autre sens : aucun code couleur – c’est la seule lecture";
     }
     void tooltipNamesTheOtherEnd()
     {

@@ -113,24 +113,24 @@ private slots:
                                         << "Toleranzbereich: 4,465 … 4,935 kOhm\nNormwert der Reihe E12";
         QTest::newRow("German, between")
             << 0 << 5 << "4,83k"
-            << "Toleranzbereich: 4,5885 … 5,0715 kOhm\nNächste Normwerte (E24): 4,7 kOhm / 5,1 kOhm";
+            << "Toleranzbereich: 4,5885 … 5,0715 kOhm\nBenachbarte Normwerte (E24): 4,7 kOhm / 5,1 kOhm";
         QTest::newRow("English, between") << 1 << 5 << "4,83k"
-                                          << "Tolerance range: 4,5885 … 5,0715 kOhm\nNearest standard values (E24): "
+                                          << "Tolerance range: 4,5885 to 5,0715 kOhm\nNearest standard values (E24): "
                                              "4,7 kOhm / 5,1 kOhm";
         QTest::newRow("German, between E96 and E24 values at 1 %")
             << 0 << 3 << "4,83k"
-            << "Toleranzbereich: 4,7817 … 4,8783 kOhm\nNächste Normwerte (E96, E24): 4,75 kOhm / 4,87 kOhm";
+            << "Toleranzbereich: 4,7817 … 4,8783 kOhm\nBenachbarte Normwerte (E96, E24): 4,75 kOhm / 4,87 kOhm";
         // An E24 value is made at 1 %, 2 % and the precision tolerances too; it is named by the coarsest
         // series that has it.
         QTest::newRow("English, E12 value at 1 %") << 1 << 3 << "220"
-                                                   << "Tolerance range: 217,8 … 222,2 Ohm\n220 Ohm: E12 value, made "
-                                                      "at 1% too";
+                                                   << "Tolerance range: 217,8 to 222,2 Ohm\n220 Ohm: E12 value, also "
+                                                      "available at 1%";
         QTest::newRow("English, E24 value at 1 %") << 1 << 3 << "5,1k"
-                                                   << "Tolerance range: 5,049 … 5,151 kOhm\n5,1 kOhm: E24 value, made "
-                                                      "at 1% too";
+                                                   << "Tolerance range: 5,049 to 5,151 kOhm\n5,1 kOhm: E24 value, also "
+                                                      "available at 1%";
         QTest::newRow("French, E12 value at 2 %")
             << 2 << 4 << "2,2k"
-            << "Plage de tolérance : 2,156 … 2,244 kOhm\n2,2 kOhm : valeur E12, fabriquée aussi à 2%";
+            << "Plage de tolérance : de 2,156 à 2,244 kOhm\n2,2 kOhm : valeur E12, existe aussi en 2%";
         QTest::newRow("German, E48 value at 1 %") << 0 << 3 << "15,4k"
                                                   << "Toleranzbereich: 15,246 … 15,554 kOhm\nNormwert der Reihe E48";
         // The bounds are exact, however many digits they take, and never rounded into the range.
@@ -138,16 +138,16 @@ private slots:
             << 0 << 0 << "0,47"
             << "Toleranzbereich: 0,46953 … 0,47047 Ohm\nRing 1 schwarz: so kennzeichnet kein Hersteller ein Bauteil";
         QTest::newRow("kiloohms at 0,5 %") << 1 << 2 << "4,7k"
-                                           << "Tolerance range: 4,6765 … 4,7235 kOhm\nE12 standard value";
+                                           << "Tolerance range: 4,6765 to 4,7235 kOhm\nE12 standard value";
         QTest::newRow("a hundredth of an ohm at 0,25 %")
             << 1 << 1 << "0,01"
-            << "Tolerance range: 0,009975 … 0,010025 Ohm\nRing 1 black: no maker marks a part this way";
+            << "Tolerance range: 0,009975 to 0,010025 Ohm\nRing 1 black: no maker marks a part this way";
         QTest::newRow("French, megaohms at 1 %")
             << 2 << 3 << "1,5M"
-            << "Plage de tolérance : 1,485 … 1,515 MOhm\nValeur normalisée de la série E12";
+            << "Plage de tolérance : de 1,485 à 1,515 MOhm\nValeur normalisée de la série E12";
         QTest::newRow("English, across units")
             << 1 << 6 << "950"
-            << "Tolerance range: 855 … 1045 Ohm\nNearest standard values (E12): 820 Ohm / 1 kOhm";
+            << "Tolerance range: 855 to 1045 Ohm\nNearest standard values (E12): 820 Ohm / 1 kOhm";
         QTest::newRow("German, nothing below")
             << 0 << 6 << "0"
             << "Toleranzbereich: 0 … 0 Ohm\nRing 1 schwarz: so kennzeichnet kein Hersteller ein Bauteil";
@@ -228,15 +228,15 @@ private slots:
         ui->Type(Local("4,7k"));
         ui->ClickStripe(0); // 5,7 k
         QVERIFY2(StartsWith(readout,
-                     Local("Toleranzbereich: 5,415 … 5,985 kOhm\nNächste Normwerte (E24): 5,6 kOhm / 6,2 kOhm")),
+                     Local("Toleranzbereich: 5,415 … 5,985 kOhm\nBenachbarte Normwerte (E24): 5,6 kOhm / 6,2 kOhm")),
             qPrintable(ui->ToolTip(readout)));
         ui->Choose("InpLanguage", 1);
         QVERIFY2(StartsWith(readout,
-                     Local("Tolerance range: 5,415 … 5,985 kOhm\nNearest standard values (E24): 5,6 kOhm / 6,2 kOhm")),
+                     Local("Tolerance range: 5,415 to 5,985 kOhm\nNearest standard values (E24): 5,6 kOhm / 6,2 kOhm")),
             qPrintable(ui->ToolTip(readout)));
         ui->Choose("InpAnzRinge", 0); // 5,7 k on two digits
         QVERIFY2(StartsWith(ui->ValueBox(),
-                     Local("Tolerance range: 5,415 … 5,985 kOhm\nNearest standard values (E24): 5,6 kOhm / 6,2 kOhm")),
+                     Local("Tolerance range: 5,415 to 5,985 kOhm\nNearest standard values (E24): 5,6 kOhm / 6,2 kOhm")),
             qPrintable(ui->ToolTip(ui->ValueBox())));
     }
 };
