@@ -166,7 +166,7 @@ QJsonObject Json(const PhotoReading& reading)
         {QStringLiteral("tolerance_percent"), static_cast<double>(best.tolerance)},
         {QStringLiteral("coefficient_ppm"), best.coefficient ? QJsonValue(*best.coefficient) : QJsonValue()},
         {QStringLiteral("sure"), reading.sure}, {QStringLiteral("confidence"), best.confidence},
-        {QStringLiteral("alternatives"), alternatives},
+        {QStringLiteral("tolerance_seen"), best.toleranceSeen}, {QStringLiteral("alternatives"), alternatives},
         {QStringLiteral("body"),
             QJsonObject{{QStringLiteral("from"), Point(reading.body->from)},
                 {QStringLiteral("to"), Point(reading.body->to)}, {QStringLiteral("width"), reading.body->width}}},
@@ -195,6 +195,8 @@ QString Text(const PhotoReading& reading)
         if (candidate.coefficient)
             line += QStringLiteral(", %1 ppm").arg(*candidate.coefficient);
         line += QStringLiteral(": %1 (%2% likely)").arg(words.join(u' ')).arg(qRound(100 * candidate.confidence));
+        if (!candidate.toleranceSeen)
+            line += QStringLiteral(", tolerance ring not seen, taken as gold");
         if (first)
             line += reading.sure ? QStringLiteral(", sure") : QStringLiteral(", please check");
         else

@@ -22,6 +22,8 @@ struct PhotoTexts {
     QString colon; ///< after a list entry's lead: French sets a no-break space before it
     QString likelihood; ///< "%1 % wahrscheinlich"
     QString sure, pleaseCheck;
+    QString toleranceUnseen; ///< read from three rings: the tolerance the main window will take
+    QString notSeen; ///< in the ring list, for a ring that no band shows
     QString open, turnRound, apply, close;
     QString openKeys, turnRoundKeys, applyKeys, closeKeys; ///< each button's tooltip, with its key
     QString busy; ///< while a photo is read

@@ -305,7 +305,8 @@ void TPhotoWindow::ShowChosen()
         return;
     const PhotoCandidate& candidate = FCandidates[static_cast<std::size_t>(row)];
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
-    FReading->setText(ReadingText(reading, FForm->DecimalSeparator()) + QStringLiteral(" – ") + Sureness(row));
+    FReading->setText(
+        ReadingText(reading, FForm->DecimalSeparator()) + QStringLiteral(" – ") + Unseen(candidate) + Sureness(row));
     ShowRings(candidate);
 }
 
@@ -327,6 +328,8 @@ void TPhotoWindow::ShowRings(const PhotoCandidate& candidate)
             item->setIcon(2, Swatch(measured));
             item->setData(2, Qt::AccessibleTextRole, measured.name());
             marks.push_back({sighting.centre, static_cast<int>(ring + 1)});
+        } else {
+            item->setText(2, PhotoTextsIn(language).notSeen);
         }
         const QColor table = TableColour(FForm->Resistance()->FColors[static_cast<std::size_t>(colour)]);
         item->setIcon(3, Swatch(table));
@@ -361,9 +364,9 @@ QString TPhotoWindow::SpokenCandidate(int row) const
     const PhotoCandidate& candidate = FCandidates[static_cast<std::size_t>(row)];
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
     const int language = FForm->Language();
-    return Sentences(
-        {SpokenReading(reading, language, FForm->DecimalSeparator()) + QStringLiteral(", ") + Sureness(row),
-            SpokenRings(reading, language)});
+    return Sentences({SpokenReading(reading, language, FForm->DecimalSeparator()) + QStringLiteral(", ")
+            + ForSpeech(Unseen(candidate), language) + Sureness(row),
+        SpokenRings(reading, language)});
 }
 
 // The main window takes the reading as one change and says so itself.
@@ -437,11 +440,19 @@ QString TPhotoWindow::CandidateText(const PhotoCandidate& candidate) const
     QStringList colours;
     for (const std::int32_t colour : candidate.colours)
         colours << ColourName(language, colour);
+    if (!candidate.toleranceSeen)
+        colours.last() += QStringLiteral(" (%1)").arg(PhotoTextsIn(language).notSeen);
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
     const QString likelihood
         = PhotoTextsIn(language).likelihood.arg(static_cast<int>(std::floor(100 * candidate.confidence)));
     return ReadingText(reading, FForm->DecimalSeparator()) + QStringLiteral(" – ") + colours.join(u' ')
         + QStringLiteral(" (") + likelihood + u')';
+}
+
+// Before the sureness, that the tolerance ring was not seen and what the main window will take for it.
+QString TPhotoWindow::Unseen(const PhotoCandidate& candidate) const
+{
+    return candidate.toleranceSeen ? QString() : PhotoTextsIn(FForm->Language()).toleranceUnseen + QStringLiteral(", ");
 }
 
 // Only the reader's own likeliest reading can be sure.

@@ -75,6 +75,7 @@ private:
     QString RowLead(int row) const;
     QString SpokenCandidate(int row) const;
     QString Sureness(int row) const;
+    QString Unseen(const PhotoCandidate& candidate) const;
 
     TForm1* FForm;
     PhotoCanvas* FCanvas = nullptr;

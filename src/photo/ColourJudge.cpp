@@ -10,33 +10,39 @@ namespace {
 
 using enum TResistanceModel::ColorIndex;
 
-// The colours of printed rings in neutral light, as a camera with a sound exposure sees them on a body of
-// the usual lightness. Rings are lacquer, not textbook swatches: red is dark and warm, gold a brownish
-// yellow, silver a light grey.
-constexpr Lab kRingColours[TResistanceModel::kColorCount] = {
-    {22, 0, 2}, // black
-    {36, 16, 18}, // brown
-    {45, 46, 28}, // red
-    {60, 42, 55}, // orange
-    {78, 4, 70}, // yellow
-    {50, -38, 22}, // green
-    {45, 2, -40}, // blue
-    {42, 32, -30}, // violet
-    {56, 0, 0}, // grey
-    {88, 0, 4}, // white
-    {62, 10, 38}, // gold
-    {72, 0, 2}, // silver
+// How printed rings look in neutral light, relative to the body, with how much that varies: the middle
+// and the spread of what real photos from more than one camera show (a fixed USB camera over a lit board,
+// a USB microscope) and what lacquer looks like to a sound camera. Cameras differ most in how saturated
+// and how light they show a colour: one shows brown nearly as light as red, another much darker, while
+// red is the more saturated in both; so brown and red are told apart by a* more than by lightness.
+struct RingColour {
+    Lab middle;
+    Lab spread; ///< one standard deviation of each
+};
+
+constexpr RingColour kRingColours[TResistanceModel::kColorCount] = {
+    {{24, 2, 4}, {11, 5, 6}}, // black
+    {{40, 23, 20}, {9, 10, 7}}, // brown
+    {{48, 62, 32}, {8, 11, 7}}, // red
+    {{62, 48, 56}, {7, 11, 7}}, // orange
+    {{78, 0, 68}, {7, 8, 9}}, // yellow
+    {{45, -25, 12}, {9, 10, 16}}, // green
+    {{40, 2, -34}, {9, 8, 8}}, // blue
+    {{42, 28, -31}, {8, 9, 9}}, // violet
+    {{60, 0, 0}, {9, 5, 6}}, // grey
+    {{87, 0, 3}, {6, 4, 5}}, // white
+    {{54, 13, 31}, {10, 6, 7}}, // gold
+    {{70, 0, 2}, {9, 4, 5}}, // silver
 };
 
 constexpr Lab kBeigeBody{74, 8, 24};
 constexpr Lab kBlueBody{62, -8, -26};
 
-// How far apart two colours look for naming them: hue and saturation count more than lightness, which
-// light and gloss change most.
-double Distance2(const Lab& x, const Lab& y)
+// How far a colour lies from a ring colour, in its spreads.
+double Distance2(const Lab& x, const RingColour& ring)
 {
-    constexpr double kLightness = 14, kChroma = 12;
-    const double dL = (x.L - y.L) / kLightness, da = (x.a - y.a) / kChroma, db = (x.b - y.b) / kChroma;
+    const double dL = (x.L - ring.middle.L) / ring.spread.L, da = (x.a - ring.middle.a) / ring.spread.a,
+                 db = (x.b - ring.middle.b) / ring.spread.b;
     return dL * dL + da * da + db * db;
 }
 
@@ -130,13 +136,24 @@ Lab InNeutralLight(const Lab& colour, const Lab& body)
     return corrected;
 }
 
+ColourLikelihoods ColourFits(const Lab& band, const Lab& body)
+{
+    const Lab corrected = InNeutralLight(band, body);
+    ColourLikelihoods fits{};
+    for (std::size_t colour = 0; colour < fits.size(); ++colour)
+        fits[colour] = -0.5 * Distance2(corrected, kRingColours[colour]);
+    return fits;
+}
+
 ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body)
 {
     const Lab corrected = InNeutralLight(band, body);
     ColourLikelihoods likelihoods{};
     double sum = 0;
     for (std::size_t colour = 0; colour < likelihoods.size(); ++colour) {
-        likelihoods[colour] = std::exp(-0.5 * Distance2(corrected, kRingColours[colour]));
+        const RingColour& ring = kRingColours[colour];
+        likelihoods[colour]
+            = std::exp(-0.5 * Distance2(corrected, ring)) / (ring.spread.L * ring.spread.a * ring.spread.b);
         sum += likelihoods[colour];
     }
     for (double& likelihood : likelihoods)

@@ -17,6 +17,11 @@ struct Lab {
 /// beige or blue, is a colour of known kind that the shift can be read from.
 ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body);
 
+/// How well a band of colour `band` fits each of the twelve ring colours, as a log-likelihood without its
+/// norm: near 0 for a colour as printed rings show it, far below for something no ring looks like (a shade,
+/// a glint, the background).
+ColourLikelihoods ColourFits(const Lab& band, const Lab& body);
+
 /// How `colour` would look in neutral light and a sound exposure, judged from how the body looks.
 Lab InNeutralLight(const Lab& colour, const Lab& body);
 

@@ -51,6 +51,8 @@ struct BandSighting {
     ColourLikelihoods likelihoods;
     std::int32_t colour; ///< the likeliest
     double contrast; ///< how far it stands out from the body, in neutral light
+    std::array<double, 3> neutral; ///< its colour in neutral light, CIELAB
+    double fit; ///< how much it looks like any printed ring: near 0 for much, far below 0 for not at all
 };
 
 /// One way to read the rings: a code the resistor can show, ring 1 first.
@@ -63,8 +65,12 @@ struct PhotoCandidate {
     std::optional<std::int32_t> coefficient; ///< ppm per kelvin, with six rings
     double confidence; ///< 0 to 1
     bool fromTo; ///< ring 1 lies at the body's `to` end
-    /// A band that this reading takes for no ring (a reflection, a mark), by its place from `from`.
-    std::optional<std::size_t> leftOut;
+    /// The bands that this reading takes for no ring (a reflection, a mark, a shade), a bit each by their
+    /// place from `from`.
+    std::uint32_t leftOut = 0;
+    /// Whether the tolerance ring was seen: read from three rings, two digits and a multiplier, the reading
+    /// takes the tolerance of most four-ring parts, 5 % (gold).
+    bool toleranceSeen = true;
 };
 
 enum class PhotoStatus {

@@ -6,6 +6,7 @@
 #include "ReadingDirection.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -25,11 +26,22 @@ constexpr double kFourRingGoldSilverWeight = 1.0;
 // for each such pair.
 constexpr double kAlikeWeight = 2.0;
 constexpr double kAlike = 0.97; // Bhattacharyya overlap of two rings' likelihoods that counts as alike
-// A faint band may be no ring at all but a reflection or a mark on the lacquer: a reading may leave one out,
-// at this cost, where the body shows more bands than the fewest a part has.
-constexpr double kLeftOutWeight = 2.0;
-constexpr double kFaint = 0.5; // of the typical band's contrast, below which a band may be left out
-constexpr std::size_t kColoursTried = 4; // per ring, the likeliest that its band offers
+// And rings whose colours measured clearly apart are painted apart, as a technician sees a bright red
+// beside a darker red-brown: a reading that names them alike pays this.
+constexpr double kApartWeight = 1.5;
+constexpr double kApart = 18; // difference of their colours in neutral light that counts as clearly apart
+// A band may be no ring at all: a reflection or a mark on the lacquer, the shade by an end cap, a glint. A
+// reading may leave out up to two, each at a cost that is the lower the fainter the band is and the less
+// it looks like a printed ring.
+constexpr std::size_t kMostLeftOut = 2;
+constexpr double kLeftOutBase = 1.0;
+constexpr double kLeftOutPerContrast = 2.5; // times its contrast against the typical band's, up to 1.2
+constexpr double kLeftOutUnringlike = 1.0; // off for a band that fits no ring colour well
+constexpr double kUnringlikeFit = -4.0;
+// A tolerance ring can hide: faint gold by an end cap, under a highlight. Three rings are read as two
+// digits and a multiplier, at this cost, rather than refused.
+constexpr double kToleranceUnseenWeight = 2.0;
+constexpr std::size_t kColoursTried = 3; // per ring, the likeliest that its band offers
 constexpr std::size_t kMostReadings = 4;
 constexpr double kFloor = 1e-6;
 
@@ -75,6 +87,17 @@ double GapEvidence(const std::vector<const BandSighting*>& rings, std::size_t to
     return 0.0;
 }
 
+// Without the tolerance ring, the rings seen stand nearer ring 1's end of the body, the unseen ring's place
+// left empty at the other: +1 when this order has ring 1 clearly the nearer its end, -1 when the last ring
+// is, else 0.
+double EndEvidence(const std::vector<const BandSighting*>& rings, bool fromTo)
+{
+    const auto toOwnEnd = [fromTo](double position) { return fromTo ? 1.0 - position : position; };
+    const double first = toOwnEnd(rings.front()->position), last = 1.0 - toOwnEnd(rings.back()->position);
+    constexpr double kClearly = 0.08;
+    return last - first > kClearly ? 1.0 : first - last > kClearly ? -1.0 : 0.0;
+}
+
 double Overlap(const ColourLikelihoods& x, const ColourLikelihoods& y)
 {
     double sum = 0;
@@ -83,22 +106,34 @@ double Overlap(const ColourLikelihoods& x, const ColourLikelihoods& y)
     return sum;
 }
 
-// The pairs of rings, by position, whose colours measured alike.
-std::vector<std::pair<std::size_t, std::size_t>> AlikePairs(const std::vector<const BandSighting*>& rings)
+double NeutralDifference(const BandSighting& x, const BandSighting& y)
 {
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    const double dL = x.neutral[0] - y.neutral[0], da = x.neutral[1] - y.neutral[1], db = x.neutral[2] - y.neutral[2];
+    return std::sqrt(0.5 * dL * dL + da * da + db * db);
+}
+
+using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
+
+// The pairs of rings, by position, whose colours measured alike, and those whose colours measured clearly
+// apart.
+std::pair<Pairs, Pairs> AlikeAndApart(const std::vector<const BandSighting*>& rings)
+{
+    Pairs alike, apart;
     for (std::size_t i = 0; i < rings.size(); ++i)
-        for (std::size_t j = i + 1; j < rings.size(); ++j)
+        for (std::size_t j = i + 1; j < rings.size(); ++j) {
             if (Overlap(rings[i]->likelihoods, rings[j]->likelihoods) >= kAlike)
-                pairs.emplace_back(i, j);
-    return pairs;
+                alike.emplace_back(i, j);
+            else if (NeutralDifference(*rings[i], *rings[j]) >= kApart)
+                apart.emplace_back(i, j);
+        }
+    return {alike, apart};
 }
 
 double PriorOf(const PhotoCandidate& candidate)
 {
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
     const std::int32_t last = candidate.colours.back();
-    const bool goldOrSilverOnFour = candidate.ringCount == 4
+    const bool goldOrSilverOnFour = candidate.ringCount == 4 && candidate.toleranceSeen
         && (last == TResistanceModel::ColorIndex::Gold || last == TResistanceModel::ColorIndex::Silver);
     return (reading.rank.isStandard ? kStandardWeight : 0) + (reading.rank.isUsualRange ? kUsualRangeWeight : 0)
         + (reading.rank.isCommonTolerance ? kCommonToleranceWeight : 0)
@@ -115,18 +150,28 @@ double TypicalContrast(const std::vector<BandSighting>& bands)
     return *middle;
 }
 
-// The readings of `rings` taken in this order, each scored from `base`.
-void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std::optional<std::size_t> leftOut,
-    double base, std::vector<Scored>& out)
+// What it costs to take a band for no ring.
+double LeftOutCost(const BandSighting& band, double typicalContrast)
 {
-    const auto ringCount = static_cast<std::int32_t>(rings.size());
+    const double strength = std::min(band.contrast / std::max(typicalContrast, 1e-6), 1.2);
+    return kLeftOutBase + kLeftOutPerContrast * strength + (band.fit < kUnringlikeFit ? 0.0 : kLeftOutUnringlike);
+}
+
+// The readings of `rings` taken in this order, each scored from `base`. Three rings are read as the first
+// three of four, the tolerance not seen.
+void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std::uint32_t leftOut, double base,
+    std::vector<Scored>& out)
+{
+    const bool toleranceSeen = rings.size() > 3;
+    const auto ringCount = static_cast<std::int32_t>(toleranceSeen ? rings.size() : 4);
     const std::span<const std::int32_t> bands = TResistanceModel::RingBands(ringCount);
     std::vector<std::vector<std::int32_t>> choices;
     for (std::size_t ring = 0; ring < rings.size(); ++ring)
         choices.push_back(LikeliestColours(rings[ring]->likelihoods, bands[ring]));
     const auto toleranceRing = static_cast<std::size_t>(std::find(bands.begin(), bands.end(), 4) - bands.begin());
-    const double start = base + kGapWeight * GapEvidence(rings, toleranceRing);
-    const std::vector<std::pair<std::size_t, std::size_t>> alike = AlikePairs(rings);
+    const double start = base
+        + (toleranceSeen ? kGapWeight * GapEvidence(rings, toleranceRing) : kGapWeight * EndEvidence(rings, fromTo));
+    const auto [alike, apart] = AlikeAndApart(rings);
 
     std::vector<std::size_t> pick(rings.size(), 0);
     while (true) {
@@ -140,8 +185,14 @@ void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std
         for (const auto& [i, j] : alike)
             if (colours[i] != colours[j])
                 score -= kAlikeWeight;
+        for (const auto& [i, j] : apart)
+            if (colours[i] == colours[j])
+                score -= kApartWeight;
+        if (!toleranceSeen)
+            colours.push_back(TResistanceModel::ColorIndex::Gold);
         if (std::optional<PhotoCandidate> candidate = CandidateOf(colours, fromTo)) {
             candidate->leftOut = leftOut;
+            candidate->toleranceSeen = toleranceSeen;
             out.push_back({*candidate, score + PriorOf(*candidate)});
         }
         std::size_t ring = 0;
@@ -156,29 +207,33 @@ void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std
 
 std::vector<PhotoCandidate> DecodeRings(const std::vector<BandSighting>& bands)
 {
-    if (bands.size() < 4 || bands.size() > 6)
+    if (bands.size() < 3 || bands.size() > 6 + kMostLeftOut)
         return {};
+    const double typical = TypicalContrast(bands);
     std::vector<Scored> scored;
-    const auto addBothWays = [&](std::optional<std::size_t> leftOut, double base) {
+    // Every way to take up to two bands for no ring that leaves three to six rings.
+    const std::uint32_t all = (1U << bands.size()) - 1;
+    for (std::uint32_t leftOut = 0; leftOut <= all; ++leftOut) {
+        const auto outCount = static_cast<std::size_t>(std::popcount(leftOut));
+        const std::size_t ringCount = bands.size() - outCount;
+        if (outCount > kMostLeftOut || ringCount < 3 || ringCount > 6)
+            continue;
+        double base = ringCount == 3 ? -kToleranceUnseenWeight : 0.0;
         std::vector<const BandSighting*> forward;
-        for (std::size_t band = 0; band < bands.size(); ++band)
-            if (band != leftOut)
+        for (std::size_t band = 0; band < bands.size(); ++band) {
+            if (leftOut & (1U << band))
+                base -= LeftOutCost(bands[band], typical);
+            else
                 forward.push_back(&bands[band]);
+        }
         AddReadings(forward, false, leftOut, base, scored);
         AddReadings({forward.rbegin(), forward.rend()}, true, leftOut, base, scored);
-    };
-    addBothWays(std::nullopt, 0);
-    if (bands.size() > 4) {
-        const double typical = TypicalContrast(bands);
-        for (std::size_t band = 0; band < bands.size(); ++band)
-            if (bands[band].contrast < kFaint * typical)
-                addBothWays(band, -kLeftOutWeight);
     }
 
-    // A code that reads the same both ways is one reading.
-    std::map<std::vector<std::int32_t>, Scored> unique;
+    // A code read more than one way is one reading.
+    std::map<std::pair<std::vector<std::int32_t>, bool>, Scored> unique;
     for (Scored& s : scored) {
-        auto [at, added] = unique.try_emplace(s.candidate.colours, s);
+        auto [at, added] = unique.try_emplace({s.candidate.colours, s.candidate.toleranceSeen}, s);
         if (!added && s.score > at->second.score)
             at->second = s;
     }
@@ -218,15 +273,22 @@ std::optional<PhotoCandidate> CandidateOf(const std::vector<std::int32_t>& colou
     if (ringCount == 6)
         coefficient = reading.tempCoeff;
     return PhotoCandidate{
-        colours, entries, ringCount, reading.value, reading.tolerance, coefficient, 0, fromTo, std::nullopt};
+        colours, entries, ringCount, reading.value, reading.tolerance, coefficient, 0, fromTo, 0, true};
 }
 
 std::optional<PhotoCandidate> TurnedRound(const PhotoCandidate& candidate)
 {
-    std::optional<PhotoCandidate> turned
-        = CandidateOf({candidate.colours.rbegin(), candidate.colours.rend()}, !candidate.fromTo);
-    if (turned)
+    // Three rings read as four turn the rings seen; the tolerance the reading took stays last.
+    std::vector<std::int32_t> colours(candidate.colours.rbegin(), candidate.colours.rend());
+    if (!candidate.toleranceSeen) {
+        colours.erase(colours.begin());
+        colours.push_back(candidate.colours.back());
+    }
+    std::optional<PhotoCandidate> turned = CandidateOf(colours, !candidate.fromTo);
+    if (turned) {
         turned->leftOut = candidate.leftOut;
+        turned->toleranceSeen = candidate.toleranceSeen;
+    }
     return turned;
 }
 
@@ -234,7 +296,7 @@ std::vector<std::size_t> BandsOfRings(const PhotoCandidate& candidate, std::size
 {
     std::vector<std::size_t> bands;
     for (std::size_t band = 0; band < bandCount; ++band)
-        if (band != candidate.leftOut)
+        if (!(candidate.leftOut & (1U << band)))
             bands.push_back(band);
     if (candidate.fromTo)
         std::reverse(bands.begin(), bands.end());

@@ -241,6 +241,25 @@ private slots:
         QCOMPARE(ui->List("InpRing")->count(), 5);
     }
 
+    // Three rings are read as two digits and a multiplier; the window says the tolerance ring was not seen
+    // and that the main window takes gold, and it does.
+    void threeRingsAreReadWithTheToleranceNotSeen()
+    {
+        ui->Choose("InpLanguage", 1);
+        Paste(Photo({Yellow, Violet, Red}));
+        QVERIFY(WaitForReading());
+        QVERIFY2(Window()->ReadingLine().endsWith(QStringLiteral("tolerance ring not seen, gold (+-\u00a05%) is "
+                                                                 "taken, please check")),
+            qPrintable(Window()->ReadingLine()));
+        QCOMPARE(RingColours().size(), 4);
+        QCOMPARE(RingColours().last(), QStringLiteral("gold"));
+        QVERIFY(!Window()->Candidates().front().toleranceSeen);
+        QTest::keyClick(Window(), Qt::Key_Return);
+        QVERIFY(QTest::qWaitFor([this] { return ui->Resistance()->GetRingCount() == 4; }, kWindowPatience));
+        QCOMPARE(ui->Resistance()->GetTolerance(), 5.0F);
+        QVERIFY(ui->Resistance()->GetValue() == 4700.0F || ui->Resistance()->GetValue() == 270000.0F);
+    }
+
     void textInTheClipboardStillPastesIntoTheValueBox()
     {
         QApplication::clipboard()->setText(QStringLiteral("47"));
@@ -366,8 +385,6 @@ private slots:
                                      << "No resistor found: nothing stands out from the background.";
         QTest::newRow("two") << "two.png" << 2
                              << "Plus d’une résistance trouvée\u00a0: la photo ne doit en montrer qu’une.";
-        QTest::newRow("three rings") << "three.png" << 1
-                                     << "The body shows 3 rings; a resistor Zintabel can show has 4, 5 or 6.";
         QTest::newRow("one ring") << "one.png" << 0
                                   << "Auf dem Körper ist ein Ring zu sehen; ein Widerstand, den Zintabel darstellen "
                                      "kann, hat 4, 5 oder 6.";

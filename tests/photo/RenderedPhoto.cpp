@@ -11,20 +11,23 @@
 
 namespace {
 
-// sRGB of each colour index as lacquer on a resistor looks in neutral light.
+// sRGB of each colour index as lacquer on a resistor looks in neutral light: the middle of what real
+// photos of more than one camera show of each ring colour, relative to the body (the reader's colour
+// table), so that made photos ask of the reader what real ones do. Gold is a dull brownish yellow, brown
+// a dark red-brown.
 const cv::Vec3d kLacquer[] = {
-    {32, 30, 30}, // black
-    {112, 62, 38}, // brown
-    {185, 32, 40}, // red
-    {232, 112, 34}, // orange
-    {232, 198, 40}, // yellow
-    {38, 138, 62}, // green
-    {42, 82, 178}, // blue
-    {128, 62, 148}, // violet
-    {126, 126, 126}, // grey
-    {236, 236, 232}, // white
-    {186, 148, 62}, // gold
-    {186, 186, 190}, // silver
+    {63, 56, 51}, // black
+    {137, 79, 63}, // brown
+    {212, 51, 64}, // red
+    {243, 110, 50}, // orange
+    {227, 190, 56}, // yellow
+    {65, 117, 86}, // green
+    {49, 96, 150}, // blue
+    {119, 84, 150}, // violet
+    {145, 145, 145}, // grey
+    {220, 218, 212}, // white
+    {166, 120, 76}, // gold
+    {173, 171, 167}, // silver
 };
 const cv::Vec3d kBeige{214, 184, 150};
 const cv::Vec3d kBlue{110, 160, 205};

@@ -73,6 +73,7 @@ class PhotoTool(unittest.TestCase):
         self.assertEqual((reading["value_ohm"], reading["tolerance_percent"], reading["coefficient_ppm"]),
                          (4700, 5, None))
         self.assertIsInstance(reading["sure"], bool)
+        self.assertTrue(reading["tolerance_seen"])
         self.assertTrue(0 < reading["confidence"] <= 1)
         for alternative in reading["alternatives"]:
             self.assertTrue(set(alternative["rings"]) <= set(COLOURS))
@@ -146,6 +147,16 @@ class PhotoTool(unittest.TestCase):
         self.assertEqual(rings.count(None), 1)
         self.assertIn([ring for ring in rings if ring], ([1, 2, 3, 4], [4, 3, 2, 1]))
 
+    def test_three_rings_are_read_with_the_tolerance_not_seen(self):
+        result = run(self.render("three.png", 9, 2, 2, 1), "--json")  # red red brown, no tolerance ring
+        self.assertEqual(result.returncode, 0, result.stderr)
+        reading = json.loads(result.stdout)
+        self.assertFalse(reading["tolerance_seen"])
+        self.assertFalse(reading["sure"])
+        self.assertIn(reading["rings"], (["red", "red", "brown", "gold"], ["brown", "red", "red", "gold"]))
+        self.assertEqual(len(reading["bands"]), 3)
+        self.assertIn("tolerance ring not seen, taken as gold, please check", run(self.path("three.png")).stdout)
+
     def test_six_rings_give_a_coefficient(self):
         photo = self.render("six.png", 11, 1, 0, 0, 2, 1, 1, options=["--crop"])  # 10 kOhm 1 % 100 ppm
         result = run(photo, "--json")
@@ -213,7 +224,6 @@ class PhotoTool(unittest.TestCase):
             "one pixel": (self.write("pixel.png", self.tiny_png()), "too small"),
             "no resistor": (self.render("blank.png", 3, options=["--empty"]), "no resistor"),
             "two resistors": (self.render("two.png", 5, 1, 0, 2, 10, options=["--two"]), "more than one resistor"),
-            "three rings": (self.render("three.png", 9, 2, 2, 1), "3 rings"),
             "one black ring": (self.render("zero.png", 13, 0), "the body shows 1 ring:"),
         }
         for what, (path, reason) in cases.items():

@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BandFinder.h"
+
+#include "WorkingPhoto.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// The body's colour along its axis, a point a pixel, each the median of a cross-section over its middle
+// part, highlights left out: the brightest pixels of the section are the lacquer's reflection.
+std::vector<Lab> Profile(const cv::Mat& lab, const BodyLine& body)
+{
+    const cv::Point2d from(body.from.x, body.from.y), to(body.to.x, body.to.y);
+    const double length = cv::norm(to - from);
+    const cv::Point2d axis = (to - from) / std::max(length, 1.0);
+    const cv::Point2d across(-axis.y, axis.x);
+    const double reach = 0.3 * body.width;
+    std::vector<Lab> profile;
+    for (double t = 0; t <= length; t += 1.0) {
+        std::vector<Lab> section;
+        for (double s = -reach; s <= reach; s += 1.0) {
+            const cv::Point2d p = from + t * axis + s * across;
+            section.push_back(LabAt(lab, p));
+        }
+        std::sort(section.begin(), section.end(), [](const Lab& x, const Lab& y) { return x.L < y.L; });
+        section.resize(std::max<std::size_t>(1, section.size() * 7 / 10));
+        profile.push_back(MedianLab(section));
+    }
+    return profile;
+}
+
+// The body's own colour at each point of the profile. Light often falls off from one end of a body to the
+// other, so the body is taken as its median colour and a straight trend along it, fitted to the points
+// nearest that median: those are body, not ring, as long as rings cover less than half of it.
+std::vector<Lab> BodyColourAlong(const std::vector<Lab>& profile, std::size_t cap)
+{
+    const std::size_t n = profile.size();
+    const Lab median = MedianLab(std::vector<Lab>(
+        profile.begin() + static_cast<std::ptrdiff_t>(cap), profile.end() - static_cast<std::ptrdiff_t>(cap)));
+    std::vector<double> distances;
+    for (std::size_t i = cap; i + cap < n; ++i)
+        distances.push_back(Difference(profile[i], median));
+    const double near = Median(distances);
+    double sumT = 0, sumTT = 0, count = 0;
+    Lab sum{0, 0, 0}, sumWithT{0, 0, 0};
+    for (std::size_t i = cap; i + cap < n; ++i) {
+        if (Difference(profile[i], median) > near)
+            continue;
+        const double t = static_cast<double>(i) / static_cast<double>(n);
+        const Lab& c = profile[i];
+        sumT += t;
+        sumTT += t * t;
+        count += 1;
+        sum = {sum.L + c.L, sum.a + c.a, sum.b + c.b};
+        sumWithT = {sumWithT.L + t * c.L, sumWithT.a + t * c.a, sumWithT.b + t * c.b};
+    }
+    const double spread = count * sumTT - sumT * sumT;
+    if (count < 3 || spread <= 1e-9)
+        return std::vector<Lab>(n, median);
+    const auto slope = [&](double s, double st) { return (count * st - sumT * s) / spread; };
+    const Lab rise{slope(sum.L, sumWithT.L), slope(sum.a, sumWithT.a), slope(sum.b, sumWithT.b)};
+    const double meanT = sumT / count;
+    const Lab mean{sum.L / count, sum.a / count, sum.b / count};
+    std::vector<Lab> along(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double t = static_cast<double>(i) / static_cast<double>(n) - meanT;
+        along[i] = {mean.L + t * rise.L, mean.a + t * rise.a, mean.b + t * rise.b};
+    }
+    return along;
+}
+
+BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body)
+{
+    const std::size_t n = profile.size();
+    const std::size_t cap = n * 6 / 100; // the rounded end caps hold no ring
+    const std::vector<Lab> bodyColour = BodyColourAlong(profile, cap);
+    // Contrast is judged in neutral light: an underexposed photo shows its rings faint.
+    std::vector<double> contrast(n, 0);
+    for (std::size_t i = cap; i + cap < n; ++i)
+        contrast[i]
+            = Difference(InNeutralLight(profile[i], bodyColour[i]), InNeutralLight(bodyColour[i], bodyColour[i]));
+    std::vector<double> sorted(
+        contrast.begin() + static_cast<std::ptrdiff_t>(cap), contrast.end() - static_cast<std::ptrdiff_t>(cap));
+    std::sort(sorted.begin(), sorted.end());
+    const double typical = sorted.empty() ? 0 : sorted[sorted.size() / 2];
+    const double high = sorted.empty() ? 0 : sorted[sorted.size() * 97 / 100];
+    const double threshold = std::max(6.0, std::min(typical + 0.3 * (high - typical), typical + 6.0));
+
+    BodyBands found;
+    found.bodyColour = MedianLab(bodyColour);
+    std::vector<BandSighting>& bands = found.bands;
+    const std::size_t minimum = std::max<std::size_t>(2, n / 60);
+    std::size_t i = cap;
+    while (i + cap < n) {
+        if (contrast[i] < threshold) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i;
+        while (end + cap < n && contrast[end] >= threshold)
+            ++end;
+        if (end - i >= minimum) {
+            const std::size_t trim = (end - i) / 5;
+            const Lab colour = MedianLab(std::vector<Lab>(profile.begin() + static_cast<std::ptrdiff_t>(i + trim),
+                profile.begin() + static_cast<std::ptrdiff_t>(end - trim)));
+            const double middle = (static_cast<double>(i + end) / 2.0) / static_cast<double>(n - 1);
+            BandSighting band{};
+            band.position = middle;
+            band.thickness = static_cast<double>(end - i) / static_cast<double>(n);
+            band.centre
+                = {body.from.x + middle * (body.to.x - body.from.x), body.from.y + middle * (body.to.y - body.from.y)};
+            const Lab& bodyHere = bodyColour[(i + end) / 2];
+            band.likelihoods = JudgeBandColour(colour, bodyHere);
+            found.fits.push_back(ColourFits(colour, bodyHere));
+            band.fit = *std::max_element(found.fits.back().begin(), found.fits.back().end());
+            const Lab neutral = InNeutralLight(colour, bodyHere);
+            band.neutral = {neutral.L, neutral.a, neutral.b};
+            band.contrast = std::accumulate(contrast.begin() + static_cast<std::ptrdiff_t>(i),
+                                contrast.begin() + static_cast<std::ptrdiff_t>(end), 0.0)
+                / static_cast<double>(end - i);
+            band.colour = static_cast<std::int32_t>(
+                std::max_element(band.likelihoods.begin(), band.likelihoods.end()) - band.likelihoods.begin());
+            cv::Mat one(1, 1, CV_32FC3, cv::Scalar(colour.L, colour.a, colour.b)), rgb;
+            cv::cvtColor(one, rgb, cv::COLOR_Lab2RGB);
+            const cv::Vec3f measured = rgb.at<cv::Vec3f>(0, 0);
+            for (int c = 0; c < 3; ++c)
+                band.measured[static_cast<std::size_t>(c)] = cv::saturate_cast<std::uint8_t>(255.0 * measured[c]);
+            bands.push_back(band);
+        }
+        i = end;
+    }
+    return found;
+}
+
+} // namespace
+
+BodyBands FindBands(const cv::Mat& workingLab, const BodyLine& body, double toPhoto)
+{
+    return BandsOf(Profile(workingLab, body), Scaled(body, toPhoto));
+}

@@ -1,0 +1,384 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BodyFinder.h"
+
+#include "WorkingPhoto.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The body is found at this size, which is plenty for its outline; the rings are read at the working size.
+constexpr int kBodySide = 500;
+// Of each way of telling the part from its background, the thickest few things that stand out.
+constexpr int kCandidatesPerMask = 6;
+constexpr double kLeastElongation = 1.6;
+constexpr double kMostElongation = 7.0;
+
+// The background is what the photo's border shows most.
+Lab BorderColour(const cv::Mat& lab)
+{
+    std::vector<Lab> border;
+    const int margin = std::max(2, std::min(lab.cols, lab.rows) / 20);
+    for (int y = 0; y < lab.rows; y += 2)
+        for (int x = 0; x < lab.cols; x += 2)
+            if (x < margin || y < margin || x >= lab.cols - margin || y >= lab.rows - margin)
+                border.push_back(LabAt(lab, x, y));
+    return MedianLab(border);
+}
+
+// How far each pixel lies from the background colour, as 8-bit.
+cv::Mat DifferenceFrom(const cv::Mat& lab, const cv::Mat& backgroundLab)
+{
+    cv::Mat difference(lab.size(), CV_8UC1);
+    for (int y = 0; y < lab.rows; ++y)
+        for (int x = 0; x < lab.cols; ++x) {
+            const cv::Vec3f& b = backgroundLab.at<cv::Vec3f>(y, x);
+            difference.at<std::uint8_t>(y, x)
+                = cv::saturate_cast<std::uint8_t>(2.0 * Difference(LabAt(lab, x, y), {b[0], b[1], b[2]}));
+        }
+    return difference;
+}
+
+// One background colour for the whole photo: what its border shows most. Right for a close crop, whose
+// body may fill all but the border.
+cv::Mat UniformBackground(const cv::Mat& lab)
+{
+    const Lab colour = BorderColour(lab);
+    return cv::Mat(lab.size(), CV_32FC3, cv::Scalar(colour.L, colour.a, colour.b));
+}
+
+// One background colour for the whole photo: the colour most of it shows. Right where the part lies on a
+// surface that does not reach the photo's border, as a board in a frame on a desk.
+cv::Mat DominantBackground(const cv::Mat& lab)
+{
+    constexpr int kSide = 100;
+    const double factor = std::min(1.0, static_cast<double>(kSide) / std::max(lab.cols, lab.rows));
+    cv::Mat small;
+    cv::resize(lab, small, cv::Size(), factor, factor, cv::INTER_AREA);
+    cv::Mat samples = small.reshape(1, static_cast<int>(small.total()));
+    cv::Mat labels, centres;
+    constexpr int kClusters = 3;
+    cv::setRNGSeed(1); // the same photo is always read the same
+    cv::kmeans(samples, kClusters, labels, cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 20, 0.5),
+        2, cv::KMEANS_PP_CENTERS, centres);
+    std::vector<int> counts(kClusters, 0);
+    for (int i = 0; i < labels.rows; ++i)
+        ++counts[static_cast<std::size_t>(labels.at<int>(i))];
+    const int most = static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+    return cv::Mat(lab.size(), CV_32FC3,
+        cv::Scalar(centres.at<float>(most, 0), centres.at<float>(most, 1), centres.at<float>(most, 2)));
+}
+
+// The background as it varies across the photo: each point the median of a neighbourhood much larger than
+// a body. Right where the light falls off across the photo or the surface has a pattern, as long as the
+// part covers a small share of the photo.
+cv::Mat SurroundingBackground(const cv::Mat& lab)
+{
+    constexpr int kCoarseSide = 120;
+    const double factor = static_cast<double>(kCoarseSide) / std::max(lab.cols, lab.rows);
+    cv::Mat rgb, coarse;
+    cv::cvtColor(lab, rgb, cv::COLOR_Lab2RGB);
+    cv::resize(rgb, coarse, cv::Size(), factor, factor, cv::INTER_AREA);
+    coarse.convertTo(coarse, CV_8UC3, 255.0);
+    cv::medianBlur(coarse, coarse, (kCoarseSide * 2 / 5) | 1);
+    cv::Mat smooth, background;
+    coarse.convertTo(smooth, CV_32FC3, 1.0 / 255.0);
+    cv::resize(smooth, smooth, lab.size(), 0, 0, cv::INTER_LINEAR);
+    cv::cvtColor(smooth, background, cv::COLOR_RGB2Lab);
+    return background;
+}
+
+// How far the border of the difference image reaches at its `share` quantile: what the background itself
+// shows of texture, grain and pattern.
+double BorderQuantile(const cv::Mat& difference, double share)
+{
+    std::vector<double> border;
+    const int margin = std::max(2, std::min(difference.cols, difference.rows) / 20);
+    for (int y = 0; y < difference.rows; y += 2)
+        for (int x = 0; x < difference.cols; x += 2)
+            if (x < margin || y < margin || x >= difference.cols - margin || y >= difference.rows - margin)
+                border.push_back(difference.at<std::uint8_t>(y, x));
+    if (border.empty())
+        return 0;
+    const auto at = border.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(border.size() - 1));
+    std::nth_element(border.begin(), at, border.end());
+    return *at;
+}
+
+// The photo with fine texture (cloth, paper grain) smoothed away, for telling the part from its background.
+cv::Mat Smoothed(const cv::Mat& lab)
+{
+    cv::Mat rgb, smoothed;
+    cv::cvtColor(lab, rgb, cv::COLOR_Lab2RGB);
+    rgb.convertTo(rgb, CV_8UC3, 255.0);
+    cv::medianBlur(rgb, rgb, std::max(5, std::min(rgb.cols, rgb.rows) / 60) | 1);
+    rgb.convertTo(smoothed, CV_32FC3, 1.0 / 255.0);
+    cv::cvtColor(smoothed, smoothed, cv::COLOR_RGB2Lab);
+    return smoothed;
+}
+
+// How much a part must stand out from its background to be seen. A body of nearly the background's
+// colour, seen close up, stands out less than its rings: the contrast that tells rings from the rest
+// would leave the body out and see its rings as parts of their own. For such a photo, anything that
+// stands out clearly above what the background's own border shows counts.
+enum class Sensitivity { Usual, Faint };
+
+// What stands out from the background in the smoothed photo, cleaned of specks and of the thin leads.
+cv::Mat ForegroundMask(const cv::Mat& smoothed, const cv::Mat& background, Sensitivity sensitivity)
+{
+    const cv::Mat difference = DifferenceFrom(smoothed, background);
+    cv::Mat mask;
+    double threshold = 0;
+    if (sensitivity == Sensitivity::Usual) {
+        const double otsu = cv::threshold(difference, mask, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+        constexpr double kBackgroundShare = 0.9;
+        threshold = std::max({otsu, 24.0, BorderQuantile(difference, kBackgroundShare)});
+    } else {
+        constexpr double kBackgroundShare = 0.98;
+        threshold = std::max(12.0, 1.5 * BorderQuantile(difference, kBackgroundShare));
+    }
+    cv::threshold(difference, mask, threshold, 255, cv::THRESH_BINARY);
+    // A glint, the round reflection of a lamp, is clipped white: it is not what a part is made of, and left
+    // in, it would join a body that it touches and pull its axis askew.
+    for (int y = 0; y < smoothed.rows; ++y)
+        for (int x = 0; x < smoothed.cols; ++x)
+            if (const Lab c = LabAt(smoothed, x, y); c.L > 95 && std::hypot(c.a, c.b) < 12)
+                mask.at<std::uint8_t>(y, x) = 0;
+    // Closed over a highlight or a ring as light as the background, which would cut the body apart.
+    const int bridge = std::max(5, std::min(smoothed.cols, smoothed.rows) / 40) | 1;
+    cv::morphologyEx(
+        mask, mask, cv::MORPH_CLOSE, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(bridge, bridge)));
+    // Specks of a coarse texture go, and with them the thin leads.
+    const int speck = std::max(5, std::min(smoothed.cols, smoothed.rows) / 80) | 1;
+    cv::morphologyEx(mask, mask, cv::MORPH_OPEN, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(speck, speck)));
+    return mask;
+}
+
+// The axis of a set of points: the direction in which they spread most, through their mean.
+std::pair<cv::Point2d, cv::Point2d> AxisOf(const std::vector<cv::Point>& points)
+{
+    cv::Mat data(static_cast<int>(points.size()), 2, CV_64F);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        data.at<double>(static_cast<int>(i), 0) = points[i].x;
+        data.at<double>(static_cast<int>(i), 1) = points[i].y;
+    }
+    const cv::PCA pca(data, cv::Mat(), cv::PCA::DATA_AS_ROW);
+    return {{pca.mean.at<double>(0, 0), pca.mean.at<double>(0, 1)},
+        {pca.eigenvectors.at<double>(0, 0), pca.eigenvectors.at<double>(0, 1)}};
+}
+
+// From the middle of a core along its axis to where the thickness falls to that of a lead, each way. A ring
+// as light or dark as the background leaves a gap in what stands out: the walk goes on across gaps
+// narrower than a ring can be.
+std::pair<double, double> EndsAlong(const cv::Mat& mask, cv::Point2d middle, cv::Point2d axis, double width)
+{
+    const cv::Point2d across(-axis.y, axis.x);
+    const double leadThickness = 0.45 * width;
+    const int gapAllowed = std::max(3, static_cast<int>(0.35 * width));
+    double ends[2] = {0, 0};
+    for (int side = 0; side < 2; ++side) {
+        const double sign = side == 0 ? -1.0 : 1.0;
+        double reached = 0;
+        int gap = 0;
+        for (double s = 1; s < std::max(mask.cols, mask.rows) && gap <= gapAllowed; s += 1) {
+            if (Thickness(mask, middle + sign * s * axis, across, width) > leadThickness) {
+                reached = s;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        ends[side] = sign * reached;
+    }
+    return {ends[0], ends[1]};
+}
+
+// Whether the edges of the photo show a thin line going on from `end` along `outward`, as a lead does:
+// darker or lighter than what lies to either side of it, over a stretch as long as the body is wide.
+double LeadEvidence(const cv::Mat& lab, cv::Point2d end, cv::Point2d outward, double width)
+{
+    const cv::Point2d across(-outward.y, outward.x);
+    int steps = 0, seen = 0;
+    for (double s = 0.3 * width; s <= 1.3 * width; s += std::max(1.0, 0.1 * width)) {
+        const cv::Point2d centre = end + s * outward;
+        if (centre.x < 0 || centre.y < 0 || centre.x >= lab.cols || centre.y >= lab.rows)
+            break;
+        ++steps;
+        const Lab onAxis = LabAt(lab, centre);
+        const Lab beside[] = {LabAt(lab, centre + 0.4 * width * across), LabAt(lab, centre - 0.4 * width * across)};
+        if (Difference(onAxis, beside[0]) > 6 && Difference(onAxis, beside[1]) > 6
+            && Difference(beside[0], beside[1]) < Difference(onAxis, beside[0]))
+            ++seen;
+    }
+    return steps == 0 ? 0.0 : static_cast<double>(seen) / steps;
+}
+
+// The thickest few things in the mask, each as a body: its thick core's axis, its ends where the thickness
+// falls to that of a lead. A core found is left out of the search for the next.
+void AddCandidates(const cv::Mat& mask, const cv::Mat& lab, std::vector<BodyCandidate>& out)
+{
+    cv::Mat distance;
+    cv::distanceTransform(mask, distance, cv::DIST_L2, 5);
+    cv::Mat remaining = distance.clone();
+    double thickest = 0;
+    for (int found = 0; found < kCandidatesPerMask; ++found) {
+        double radius = 0;
+        cv::Point centre;
+        cv::minMaxLoc(remaining, nullptr, &radius, nullptr, &centre);
+        if (radius < 3 || radius < 0.3 * thickest)
+            return;
+        thickest = std::max(thickest, radius);
+        // The thick core that holds this point: the body without its leads. Its ends may bulge a little
+        // thicker than its middle.
+        cv::Mat core = (distance > 0.6 * radius) & (remaining > 0);
+        cv::Mat labels;
+        cv::connectedComponents(core, labels, 8, CV_32S);
+        const cv::Mat own = labels == labels.at<int>(centre);
+        std::vector<cv::Point> points;
+        cv::findNonZero(own, points);
+        cv::Mat suppressed;
+        cv::dilate(own, suppressed,
+            cv::getStructuringElement(
+                cv::MORPH_ELLIPSE, cv::Size(2 * static_cast<int>(radius) + 1, 2 * static_cast<int>(radius) + 1)));
+        remaining.setTo(0, suppressed);
+        if (points.size() < 3)
+            continue;
+        const auto [middle, axis] = AxisOf(points);
+        const double width = 2 * radius;
+        const auto [back, ahead] = EndsAlong(mask, middle, axis, width);
+        const double elongation = (ahead - back) / width;
+        if (elongation < kLeastElongation || elongation > kMostElongation)
+            continue;
+        const cv::Point2d from = middle + back * axis, to = middle + ahead * axis;
+        const double leads = 0.5 * (LeadEvidence(lab, from, -axis, width) + LeadEvidence(lab, to, axis, width));
+        out.push_back({BodyLine{{from.x, from.y}, {to.x, to.y}, width}, {middle.x, middle.y}, elongation, leads});
+    }
+}
+
+// Whether two candidates are the same body, found twice.
+bool SameBody(const BodyCandidate& x, const BodyCandidate& y)
+{
+    const cv::Point2d xm((x.line.from.x + x.line.to.x) / 2, (x.line.from.y + x.line.to.y) / 2);
+    const cv::Point2d ym((y.line.from.x + y.line.to.x) / 2, (y.line.from.y + y.line.to.y) / 2);
+    const cv::Point2d xd(x.line.to.x - x.line.from.x, x.line.to.y - x.line.from.y);
+    const cv::Point2d yd(y.line.to.x - y.line.from.x, y.line.to.y - y.line.from.y);
+    const double cosine = std::abs(xd.dot(yd)) / std::max(cv::norm(xd) * cv::norm(yd), 1e-9);
+    const double length = std::max(cv::norm(xd), cv::norm(yd));
+    return cv::norm(xm - ym) < 0.15 * length && cosine > 0.97 && std::abs(cv::norm(xd) - cv::norm(yd)) < 0.2 * length;
+}
+
+} // namespace
+
+BodyLine RefinedEnds(const cv::Mat& workingLab, const BodyLine& line, PhotoPoint inside)
+{
+    const cv::Point2d from(line.from.x, line.from.y), to(line.to.x, line.to.y);
+    const double length = cv::norm(to - from);
+    if (length < 8 || line.width < 4)
+        return line;
+    const cv::Point2d axis = (to - from) / length, across(-axis.y, axis.x);
+    const double w = line.width;
+    const auto within
+        = [&](double t, double side) { return LabAt(workingLab, from + t * axis + side * 0.3 * w * across); };
+    const auto beside
+        = [&](double t, double side) { return LabAt(workingLab, from + t * axis + side * 0.85 * w * across); };
+    // The body's own colour: what its middle shows most, off the axis where the highlight runs.
+    std::vector<Lab> middle;
+    for (double t = 0.3 * length; t <= 0.7 * length; t += 1.0)
+        for (const double side : {-1.0, 1.0})
+            middle.push_back(within(t, side));
+    const Lab body = MedianLab(middle);
+    std::vector<double> contrasts;
+    for (double t = 0.3 * length; t <= 0.7 * length; t += 1.0)
+        for (const double side : {-1.0, 1.0})
+            contrasts.push_back(Difference(beside(t, side), body));
+    const double contrast = Median(contrasts);
+    if (contrast < 8)
+        return line; // too little stands out to tell the body's ends: the outline found stays
+    // The body goes on where, on both sides, the colour a third of the way out is nearer the body's own
+    // than what lies beside it, and clearly different from that.
+    const auto isBody = [&](double t) {
+        for (const double side : {-1.0, 1.0}) {
+            const Lab in = within(t, side), out = beside(t, side);
+            if (in.L > 96 && std::hypot(in.a, in.b) < 10)
+                return false; // a clipped highlight or glint
+            if (Difference(in, body) >= Difference(in, out) || Difference(in, out) < 0.4 * contrast)
+                return false;
+        }
+        return true;
+    };
+    const int gapAllowed = std::max(3, static_cast<int>(0.35 * w));
+    double ends[2] = {0, length};
+    // From a point surely on the body: the line found may reach well beyond it on one side.
+    const double start = std::clamp((cv::Point2d(inside.x, inside.y) - from).dot(axis), 0.0, length);
+    for (int side = 0; side < 2; ++side) {
+        const double sign = side == 0 ? -1.0 : 1.0;
+        double reached = start;
+        int gap = 0;
+        for (double t = start; std::abs(t - start) <= 0.8 * length && gap <= gapAllowed; t += sign) {
+            if (isBody(t)) {
+                reached = t;
+                gap = 0;
+            } else {
+                ++gap;
+            }
+        }
+        ends[side] = reached;
+    }
+    if (ends[1] - ends[0] < kLeastElongation * w)
+        return line;
+    const cv::Point2d refinedFrom = from + ends[0] * axis, refinedTo = from + ends[1] * axis;
+    return {{refinedFrom.x, refinedFrom.y}, {refinedTo.x, refinedTo.y}, line.width};
+}
+
+double Thickness(const cv::Mat& mask, cv::Point2d centre, cv::Point2d across, double reach)
+{
+    int count = 0;
+    for (double s = -reach; s <= reach; s += 1.0) {
+        const cv::Point2d p = centre + s * across;
+        const int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
+        if (x >= 0 && y >= 0 && x < mask.cols && y < mask.rows && mask.at<std::uint8_t>(y, x))
+            ++count;
+    }
+    return count;
+}
+
+BodySearch FindBodyCandidates(const cv::Mat& workingLab)
+{
+    const double coarse = std::min(1.0, static_cast<double>(kBodySide) / std::max(workingLab.cols, workingLab.rows));
+    cv::Mat lab;
+    cv::resize(workingLab, lab, cv::Size(), coarse, coarse, cv::INTER_AREA);
+    const cv::Mat smoothed = Smoothed(lab);
+    std::vector<BodyCandidate> found;
+    bool anything = false;
+    for (const cv::Mat& background :
+        {UniformBackground(smoothed), SurroundingBackground(smoothed), DominantBackground(smoothed)})
+        for (const Sensitivity sensitivity : {Sensitivity::Usual, Sensitivity::Faint}) {
+            const cv::Mat mask = ForegroundMask(smoothed, background, sensitivity);
+            anything = anything || cv::countNonZero(mask) > 0;
+            AddCandidates(mask, lab, found);
+        }
+    BodySearch search;
+    for (const BodyCandidate& candidate : found)
+        if (std::none_of(search.candidates.begin(), search.candidates.end(),
+                [&](const BodyCandidate& kept) { return SameBody(kept, candidate); })) {
+            BodyCandidate atWorkingSize = candidate;
+            atWorkingSize.line = Scaled(candidate.line, 1.0 / coarse);
+            atWorkingSize.core = {candidate.core.x / coarse, candidate.core.y / coarse};
+            search.candidates.push_back(atWorkingSize);
+        }
+    std::stable_sort(search.candidates.begin(), search.candidates.end(),
+        [](const BodyCandidate& x, const BodyCandidate& y) { return x.line.width > y.line.width; });
+    if (search.candidates.empty()) {
+        search.problem = anything ? PhotoProblem::NoBodyShape : PhotoProblem::NothingStandsOut;
+        search.reason = anything ? "no resistor was found: nothing long and round stands out from the background"
+                                 : "no resistor was found: nothing in the photo stands out from the background";
+    } else {
+        search.problem = PhotoProblem::None;
+    }
+    return search;
+}

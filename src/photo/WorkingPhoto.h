@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "ColourJudge.h"
+
+#include <opencv2/core.hpp>
+
+#include <vector>
+
+/// The photo as the reader works on it: at most `kWorkingSide` pixels a side, underexposure undone, in
+/// CIELAB (CV_32FC3), and the factor from the photo's pixels to these.
+struct WorkingPhoto {
+    cv::Mat lab;
+    double scale; ///< working pixels per photo pixel
+};
+
+WorkingPhoto PrepareWorkingPhoto(const ImageView& photo);
+
+/// The colour at a pixel, the nearest one inside the image for a point outside it.
+Lab LabAt(const cv::Mat& lab, int x, int y);
+Lab LabAt(const cv::Mat& lab, cv::Point2d at);
+
+double Median(std::vector<double> values);
+Lab MedianLab(const std::vector<Lab>& colours);
+
+/// How far apart two colours are for telling a part from what surrounds it: lightness counts half, since
+/// light and gloss change it most.
+double Difference(const Lab& x, const Lab& y);
+
+BodyLine Scaled(const BodyLine& line, double factor);
