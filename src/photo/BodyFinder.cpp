@@ -52,9 +52,11 @@ cv::Mat UniformBackground(const cv::Mat& lab)
     return cv::Mat(lab.size(), CV_32FC3, cv::Scalar(colour.L, colour.a, colour.b));
 }
 
-// One background colour for the whole photo: the colour most of it shows. Right where the part lies on a
-// surface that does not reach the photo's border, as a board in a frame on a desk.
-cv::Mat DominantBackground(const cv::Mat& lab)
+// How far each pixel lies from the nearest of the colours that most of the photo shows, as 8-bit. Right
+// where the part lies on a surface of more than one colour (a perforated board, printed paper, cloth) or on
+// a surface that does not reach the photo's border, as a board in a frame on a desk: a part covers too
+// little of the photo to be one of those colours.
+cv::Mat DifferenceFromPalette(const cv::Mat& lab)
 {
     constexpr int kSide = 100;
     const double factor = std::min(1.0, static_cast<double>(kSide) / std::max(lab.cols, lab.rows));
@@ -62,16 +64,28 @@ cv::Mat DominantBackground(const cv::Mat& lab)
     cv::resize(lab, small, cv::Size(), factor, factor, cv::INTER_AREA);
     cv::Mat samples = small.reshape(1, static_cast<int>(small.total()));
     cv::Mat labels, centres;
-    constexpr int kClusters = 3;
+    constexpr int kClusters = 4;
+    constexpr double kLeastShare = 0.12;
     cv::setRNGSeed(1); // the same photo is always read the same
     cv::kmeans(samples, kClusters, labels, cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 20, 0.5),
         2, cv::KMEANS_PP_CENTERS, centres);
     std::vector<int> counts(kClusters, 0);
     for (int i = 0; i < labels.rows; ++i)
         ++counts[static_cast<std::size_t>(labels.at<int>(i))];
-    const int most = static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
-    return cv::Mat(lab.size(), CV_32FC3,
-        cv::Scalar(centres.at<float>(most, 0), centres.at<float>(most, 1), centres.at<float>(most, 2)));
+    std::vector<Lab> palette;
+    for (int cluster = 0; cluster < kClusters; ++cluster)
+        if (counts[static_cast<std::size_t>(cluster)] >= kLeastShare * labels.rows)
+            palette.push_back(
+                {centres.at<float>(cluster, 0), centres.at<float>(cluster, 1), centres.at<float>(cluster, 2)});
+    cv::Mat difference(lab.size(), CV_8UC1);
+    for (int y = 0; y < lab.rows; ++y)
+        for (int x = 0; x < lab.cols; ++x) {
+            double nearest = 1e9;
+            for (const Lab& colour : palette)
+                nearest = std::min(nearest, Difference(LabAt(lab, x, y), colour));
+            difference.at<std::uint8_t>(y, x) = cv::saturate_cast<std::uint8_t>(2.0 * nearest);
+        }
+    return difference;
 }
 
 // The background as it varies across the photo: each point the median of a neighbourhood much larger than
@@ -128,10 +142,10 @@ cv::Mat Smoothed(const cv::Mat& lab)
 // stands out clearly above what the background's own border shows counts.
 enum class Sensitivity { Usual, Faint };
 
-// What stands out from the background in the smoothed photo, cleaned of specks and of the thin leads.
-cv::Mat ForegroundMask(const cv::Mat& smoothed, const cv::Mat& background, Sensitivity sensitivity)
+// What stands out from the background in the smoothed photo, by its difference from it, cleaned of specks
+// and of the thin leads.
+cv::Mat ForegroundMask(const cv::Mat& smoothed, const cv::Mat& difference, Sensitivity sensitivity)
 {
-    const cv::Mat difference = DifferenceFrom(smoothed, background);
     cv::Mat mask;
     double threshold = 0;
     if (sensitivity == Sensitivity::Usual) {
@@ -355,13 +369,24 @@ BodySearch FindBodyCandidates(const cv::Mat& workingLab)
     const cv::Mat smoothed = Smoothed(lab);
     std::vector<BodyCandidate> found;
     bool anything = false;
-    for (const cv::Mat& background :
-        {UniformBackground(smoothed), SurroundingBackground(smoothed), DominantBackground(smoothed)})
+    for (const cv::Mat& difference : {DifferenceFrom(smoothed, UniformBackground(smoothed)),
+             DifferenceFrom(smoothed, SurroundingBackground(smoothed)), DifferenceFromPalette(smoothed)})
         for (const Sensitivity sensitivity : {Sensitivity::Usual, Sensitivity::Faint}) {
-            const cv::Mat mask = ForegroundMask(smoothed, background, sensitivity);
+            const cv::Mat mask = ForegroundMask(smoothed, difference, sensitivity);
             anything = anything || cv::countNonZero(mask) > 0;
             AddCandidates(mask, lab, found);
         }
+    // A close crop: the body fills the photo, with no background to stand out from but in its corners.
+    const double longest = std::max(workingLab.cols, workingLab.rows),
+                 shortest = std::min(workingLab.cols, workingLab.rows);
+    if (longest >= kLeastElongation * shortest) {
+        const bool wide = workingLab.cols >= workingLab.rows;
+        const BodyLine whole = wide
+            ? BodyLine{{0, workingLab.rows / 2.0}, {workingLab.cols - 1.0, workingLab.rows / 2.0}, 0.9 * shortest}
+            : BodyLine{{workingLab.cols / 2.0, 0}, {workingLab.cols / 2.0, workingLab.rows - 1.0}, 0.9 * shortest};
+        found.push_back({Scaled(whole, coarse), {workingLab.cols / 2.0 * coarse, workingLab.rows / 2.0 * coarse},
+            longest / shortest, 0});
+    }
     BodySearch search;
     for (const BodyCandidate& candidate : found)
         if (std::none_of(search.candidates.begin(), search.candidates.end(),

@@ -50,9 +50,10 @@ double Distance2(const Lab& x, const RingColour& ring)
 
 namespace {
 
+// A blue body is clearly blue; a beige one in a cool light turns grey, not blue.
 bool IsBlue(const Lab& body)
 {
-    return !(body.b >= 0 || body.a > 10);
+    return body.b < -6 && body.a < 5;
 }
 
 } // namespace
@@ -110,8 +111,11 @@ Lab ToLab(const Linear& c)
 double Gain(double expected, double measured, double exposure, double share)
 {
     constexpr double kFloorLevel = 1e-3;
+    // The cast and the exposure are bounded each on its own: a dim photo needs a large exposure and still
+    // its whole cast undone.
+    constexpr double kMostCast = 4.0;
     const double cast = (std::max(expected, kFloorLevel) / std::max(measured, kFloorLevel)) / exposure;
-    return std::clamp(exposure * std::pow(cast, share), 1.0 / 8.0, 8.0);
+    return exposure * std::clamp(std::pow(cast, share), 1.0 / kMostCast, kMostCast);
 }
 
 } // namespace
@@ -119,13 +123,16 @@ double Gain(double expected, double measured, double exposure, double share)
 // A body lighter than the usual one is more often a lighter make of body than a photo too bright: cameras
 // rarely overexpose, while makers' beige and blue vary. Darkening goes no further than this.
 constexpr double kLeastExposure = 0.7;
+// A body darker than this many times the usual one is no body in any light a camera keeps.
+constexpr double kMostExposure = 16.0;
 
 Lab InNeutralLight(const Lab& colour, const Lab& body)
 {
     // Undo the light as the body shows it, in linear light as a camera's gains act: all of its exposure,
     // most of its cast.
     const Linear expected = ToLinear(ExpectedBodyColour(body)), seen = ToLinear(body), ring = ToLinear(colour);
-    const double exposure = std::clamp(Luminance(expected) / std::max(Luminance(seen), 1e-3), kLeastExposure, 8.0);
+    const double exposure
+        = std::clamp(Luminance(expected) / std::max(Luminance(seen), 1e-3), kLeastExposure, kMostExposure);
     // Beige bodies differ little in hue from maker to maker, blue ones from cyan to nearly violet: a blue
     // body tells less of the light's cast.
     const double castShare = IsBlue(body) ? 0.3 : 0.7;
