@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 
 namespace {
 
@@ -76,16 +77,17 @@ std::vector<Lab> BodyColourAlong(const std::vector<Lab>& profile, std::size_t ca
     return along;
 }
 
-BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body)
+BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const std::optional<Lab>& surround)
 {
     const std::size_t n = profile.size();
     const std::size_t cap = n * 6 / 100; // the rounded end caps hold no ring
     const std::vector<Lab> bodyColour = BodyColourAlong(profile, cap);
+    const BodyKind kind = KindOfBody(MedianLab(bodyColour), surround);
     // Contrast is judged in neutral light: an underexposed photo shows its rings faint.
     std::vector<double> contrast(n, 0);
     for (std::size_t i = cap; i + cap < n; ++i)
         contrast[i]
-            = Difference(InNeutralLight(profile[i], bodyColour[i]), InNeutralLight(bodyColour[i], bodyColour[i]));
+            = Difference(InNeutralLight(profile[i], bodyColour[i], kind), InNeutralLight(bodyColour[i], bodyColour[i], kind));
     std::vector<double> sorted(
         contrast.begin() + static_cast<std::ptrdiff_t>(cap), contrast.end() - static_cast<std::ptrdiff_t>(cap));
     std::sort(sorted.begin(), sorted.end());
@@ -95,6 +97,7 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body)
 
     BodyBands found;
     found.bodyColour = MedianLab(bodyColour);
+    found.kind = kind;
     std::vector<BandSighting>& bands = found.bands;
     const std::size_t minimum = std::max<std::size_t>(2, n / 60);
     std::size_t i = cap;
@@ -117,10 +120,10 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body)
             band.centre
                 = {body.from.x + middle * (body.to.x - body.from.x), body.from.y + middle * (body.to.y - body.from.y)};
             const Lab& bodyHere = bodyColour[(i + end) / 2];
-            band.likelihoods = JudgeBandColour(colour, bodyHere);
-            found.fits.push_back(ColourFits(colour, bodyHere));
+            band.likelihoods = JudgeBandColour(colour, bodyHere, kind);
+            found.fits.push_back(ColourFits(colour, bodyHere, kind));
             band.fit = *std::max_element(found.fits.back().begin(), found.fits.back().end());
-            const Lab neutral = InNeutralLight(colour, bodyHere);
+            const Lab neutral = InNeutralLight(colour, bodyHere, kind);
             band.neutral = {neutral.L, neutral.a, neutral.b};
             band.contrast = std::accumulate(contrast.begin() + static_cast<std::ptrdiff_t>(i),
                                 contrast.begin() + static_cast<std::ptrdiff_t>(end), 0.0)
@@ -139,9 +142,28 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body)
     return found;
 }
 
+// The colour of the surface round the body, beside its middle, where the photo shows it there.
+std::optional<Lab> SurroundOf(const cv::Mat& lab, const BodyLine& body)
+{
+    const cv::Point2d from(body.from.x, body.from.y), to(body.to.x, body.to.y);
+    const double length = cv::norm(to - from);
+    const cv::Point2d axis = (to - from) / std::max(length, 1.0), across(-axis.y, axis.x);
+    std::vector<Lab> beside;
+    for (double t = 0.2 * length; t <= 0.8 * length; t += std::max(1.0, 0.05 * length))
+        for (const double side : {-1.0, 1.0})
+            for (const double reach : {0.85, 1.0}) {
+                const cv::Point2d at = from + t * axis + side * reach * body.width * across;
+                if (at.x >= 0 && at.y >= 0 && at.x < lab.cols && at.y < lab.rows)
+                    beside.push_back(LabAt(lab, at));
+            }
+    if (beside.size() < 8)
+        return std::nullopt; // a close crop: nothing round the body
+    return MedianLab(beside);
+}
+
 } // namespace
 
 BodyBands FindBands(const cv::Mat& workingLab, const BodyLine& body, double toPhoto)
 {
-    return BandsOf(Profile(workingLab, body), Scaled(body, toPhoto));
+    return BandsOf(Profile(workingLab, body), Scaled(body, toPhoto), SurroundOf(workingLab, body));
 }

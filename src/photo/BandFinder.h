@@ -14,6 +14,7 @@ struct BodyBands {
     std::vector<BandSighting> bands; ///< from the body's `from` end to its `to` end
     std::vector<ColourLikelihoods> fits; ///< for each band, how well it fits each ring colour (`ColourFits`)
     Lab bodyColour; ///< its median, between the rings
+    BodyKind kind; ///< beige or blue
 };
 
 /// Finds the rings along a body placed in the working photo, in working pixels; the bands' centres are

@@ -48,19 +48,22 @@ double Distance2(const Lab& x, const RingColour& ring)
 
 } // namespace
 
-namespace {
-
-// A blue body is clearly blue; a beige one in a cool light turns grey, not blue.
-bool IsBlue(const Lab& body)
+BodyKind KindOfBody(const Lab& body, const std::optional<Lab>& surround)
 {
-    return body.b < -6 && body.a < 5;
+    if (body.b < -6 && body.a < 5)
+        return BodyKind::Blue;
+    // Paper and cloth are nearly grey: where the body is much bluer than such a surface round it, the light
+    // is warm and the body blue. A coloured surface (wood, a board) tells nothing of the light.
+    constexpr double kGreyish = 25;
+    if (surround && std::hypot(surround->a, surround->b) < kGreyish && body.b < 12 && body.b - surround->b < -10
+        && body.a - surround->a < 5)
+        return BodyKind::Blue;
+    return BodyKind::Beige;
 }
 
-} // namespace
-
-Lab ExpectedBodyColour(const Lab& body)
+Lab ExpectedBodyColour(BodyKind kind)
 {
-    return IsBlue(body) ? kBlueBody : kBeigeBody;
+    return kind == BodyKind::Blue ? kBlueBody : kBeigeBody;
 }
 
 namespace {
@@ -126,16 +129,16 @@ constexpr double kLeastExposure = 0.7;
 // A body darker than this many times the usual one is no body in any light a camera keeps.
 constexpr double kMostExposure = 16.0;
 
-Lab InNeutralLight(const Lab& colour, const Lab& body)
+Lab InNeutralLight(const Lab& colour, const Lab& body, BodyKind kind)
 {
     // Undo the light as the body shows it, in linear light as a camera's gains act: all of its exposure,
     // most of its cast.
-    const Linear expected = ToLinear(ExpectedBodyColour(body)), seen = ToLinear(body), ring = ToLinear(colour);
+    const Linear expected = ToLinear(ExpectedBodyColour(kind)), seen = ToLinear(body), ring = ToLinear(colour);
     const double exposure
         = std::clamp(Luminance(expected) / std::max(Luminance(seen), 1e-3), kLeastExposure, kMostExposure);
     // Beige bodies differ little in hue from maker to maker, blue ones from cyan to nearly violet: a blue
     // body tells less of the light's cast.
-    const double castShare = IsBlue(body) ? 0.3 : 0.7;
+    const double castShare = kind == BodyKind::Blue ? 0.3 : 0.7;
     const Linear balanced{ring.r * Gain(expected.r, seen.r, exposure, castShare),
         ring.g * Gain(expected.g, seen.g, exposure, castShare), ring.b * Gain(expected.b, seen.b, exposure, castShare)};
     Lab corrected = ToLab({std::max(balanced.r, 0.0), std::max(balanced.g, 0.0), std::max(balanced.b, 0.0)});
@@ -143,18 +146,18 @@ Lab InNeutralLight(const Lab& colour, const Lab& body)
     return corrected;
 }
 
-ColourLikelihoods ColourFits(const Lab& band, const Lab& body)
+ColourLikelihoods ColourFits(const Lab& band, const Lab& body, BodyKind kind)
 {
-    const Lab corrected = InNeutralLight(band, body);
+    const Lab corrected = InNeutralLight(band, body, kind);
     ColourLikelihoods fits{};
     for (std::size_t colour = 0; colour < fits.size(); ++colour)
         fits[colour] = -0.5 * Distance2(corrected, kRingColours[colour]);
     return fits;
 }
 
-ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body)
+ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body, BodyKind kind)
 {
-    const Lab corrected = InNeutralLight(band, body);
+    const Lab corrected = InNeutralLight(band, body, kind);
     ColourLikelihoods likelihoods{};
     double sum = 0;
     for (std::size_t colour = 0; colour < likelihoods.size(); ++colour) {

@@ -5,6 +5,8 @@
 
 #include "PhotoReading.h"
 
+#include <optional>
+
 /// A colour in CIELAB: lightness 0 to 100, a* green to red, b* blue to yellow.
 struct Lab {
     double L;
@@ -12,18 +14,25 @@ struct Lab {
     double b;
 };
 
+/// The two kinds of body whose colour makers keep to, and from which the light is read.
+enum class BodyKind { Beige, Blue };
+
+/// Which kind a body of this colour is: clearly blue, or blue beside what surrounds it where the photo
+/// shows a surface round it (`surround`), since a cast turns both alike; else beige.
+BodyKind KindOfBody(const Lab& body, const std::optional<Lab>& surround);
+
 /// How likely a band of colour `band` is each of the twelve colours, judged against the body it sits on
 /// rather than absolutely: the light and the camera shift every colour of a photo alike, and the body,
 /// beige or blue, is a colour of known kind that the shift can be read from.
-ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body);
+ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body, BodyKind kind);
 
 /// How well a band of colour `band` fits each of the twelve ring colours, as a log-likelihood without its
 /// norm: near 0 for a colour as printed rings show it, far below for something no ring looks like (a shade,
 /// a glint, the background).
-ColourLikelihoods ColourFits(const Lab& band, const Lab& body);
+ColourLikelihoods ColourFits(const Lab& band, const Lab& body, BodyKind kind);
 
 /// How `colour` would look in neutral light and a sound exposure, judged from how the body looks.
-Lab InNeutralLight(const Lab& colour, const Lab& body);
+Lab InNeutralLight(const Lab& colour, const Lab& body, BodyKind kind);
 
-/// What the body's colour would be in neutral light: beige or blue, whichever it is nearer.
-Lab ExpectedBodyColour(const Lab& body);
+/// What the body's colour would be in neutral light.
+Lab ExpectedBodyColour(BodyKind kind);

@@ -136,7 +136,7 @@ std::vector<CandidateReading> ReadEveryCandidate(const WorkingPhoto& working, co
             = std::hypot(candidate.line.to.x - candidate.line.from.x, candidate.line.to.y - candidate.line.from.y)
             / candidate.line.width;
         AlongTheBody along = ReadBands(working, candidate.line);
-        const Lab body = InNeutralLight(along.bands.bodyColour, along.bands.bodyColour);
+        const Lab body = InNeutralLight(along.bands.bodyColour, along.bands.bodyColour, along.bands.kind);
         CandidateReading c{candidate, std::move(along.reading), 0, std::hypot(body.a, body.b), 0, 0};
         c.ringFit = RingFit(c.reading, along.bands);
         c.spacing = Spacing(c.reading.bands);
