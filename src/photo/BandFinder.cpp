@@ -86,8 +86,8 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const s
     // Contrast is judged in neutral light: an underexposed photo shows its rings faint.
     std::vector<double> contrast(n, 0);
     for (std::size_t i = cap; i + cap < n; ++i)
-        contrast[i]
-            = Difference(InNeutralLight(profile[i], bodyColour[i], kind), InNeutralLight(bodyColour[i], bodyColour[i], kind));
+        contrast[i] = Difference(
+            InNeutralLight(profile[i], bodyColour[i], kind), InNeutralLight(bodyColour[i], bodyColour[i], kind));
     std::vector<double> sorted(
         contrast.begin() + static_cast<std::ptrdiff_t>(cap), contrast.end() - static_cast<std::ptrdiff_t>(cap));
     std::sort(sorted.begin(), sorted.end());

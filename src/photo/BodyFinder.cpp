@@ -13,7 +13,7 @@
 namespace {
 
 // The body is found at this size, which is plenty for its outline; the rings are read at the working size.
-constexpr int kBodySide = 500;
+constexpr int kBodySide = 400;
 // Of each way of telling the part from its background, the thickest few things that stand out.
 constexpr int kCandidatesPerMask = 6;
 constexpr double kLeastElongation = 1.6;
@@ -31,16 +31,19 @@ Lab BorderColour(const cv::Mat& lab)
     return MedianLab(border);
 }
 
-// How far each pixel lies from the background colour, as 8-bit.
+// How far each pixel lies from the background colour, as 8-bit: twice `Difference`, worked out on whole
+// planes at once.
 cv::Mat DifferenceFrom(const cv::Mat& lab, const cv::Mat& backgroundLab)
 {
-    cv::Mat difference(lab.size(), CV_8UC1);
-    for (int y = 0; y < lab.rows; ++y)
-        for (int x = 0; x < lab.cols; ++x) {
-            const cv::Vec3f& b = backgroundLab.at<cv::Vec3f>(y, x);
-            difference.at<std::uint8_t>(y, x)
-                = cv::saturate_cast<std::uint8_t>(2.0 * Difference(LabAt(lab, x, y), {b[0], b[1], b[2]}));
-        }
+    cv::Mat delta = lab - backgroundLab;
+    cv::Mat squared;
+    cv::multiply(delta, delta, squared);
+    cv::Mat planes[3];
+    cv::split(squared, planes);
+    cv::Mat sum = 0.5 * planes[0] + planes[1] + planes[2], distance;
+    cv::sqrt(sum, distance);
+    cv::Mat difference;
+    distance.convertTo(difference, CV_8UC1, 2.0);
     return difference;
 }
 
@@ -77,14 +80,10 @@ cv::Mat DifferenceFromPalette(const cv::Mat& lab)
         if (counts[static_cast<std::size_t>(cluster)] >= kLeastShare * labels.rows)
             palette.push_back(
                 {centres.at<float>(cluster, 0), centres.at<float>(cluster, 1), centres.at<float>(cluster, 2)});
-    cv::Mat difference(lab.size(), CV_8UC1);
-    for (int y = 0; y < lab.rows; ++y)
-        for (int x = 0; x < lab.cols; ++x) {
-            double nearest = 1e9;
-            for (const Lab& colour : palette)
-                nearest = std::min(nearest, Difference(LabAt(lab, x, y), colour));
-            difference.at<std::uint8_t>(y, x) = cv::saturate_cast<std::uint8_t>(2.0 * nearest);
-        }
+    cv::Mat difference(lab.size(), CV_8UC1, cv::Scalar(255));
+    for (const Lab& colour : palette)
+        cv::min(difference,
+            DifferenceFrom(lab, cv::Mat(lab.size(), CV_32FC3, cv::Scalar(colour.L, colour.a, colour.b))), difference);
     return difference;
 }
 
@@ -136,19 +135,13 @@ cv::Mat Smoothed(const cv::Mat& lab)
     return smoothed;
 }
 
-// How much a part must stand out from its background to be seen. A body of nearly the background's
-// colour, seen close up, stands out less than its rings: the contrast that tells rings from the rest
-// would leave the body out and see its rings as parts of their own. For such a photo, anything that
-// stands out clearly above what the background's own border shows counts.
-enum class Sensitivity { Usual, Faint };
-
 // What stands out from the background in the smoothed photo, by its difference from it, cleaned of specks
 // and of the thin leads.
-cv::Mat ForegroundMask(const cv::Mat& smoothed, const cv::Mat& difference, Sensitivity sensitivity)
+cv::Mat ForegroundMask(const cv::Mat& smoothed, const cv::Mat& difference, const cv::Mat& glints, Contrast contrast)
 {
     cv::Mat mask;
     double threshold = 0;
-    if (sensitivity == Sensitivity::Usual) {
+    if (contrast == Contrast::Usual) {
         const double otsu = cv::threshold(difference, mask, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
         constexpr double kBackgroundShare = 0.9;
         threshold = std::max({otsu, 24.0, BorderQuantile(difference, kBackgroundShare)});
@@ -157,12 +150,7 @@ cv::Mat ForegroundMask(const cv::Mat& smoothed, const cv::Mat& difference, Sensi
         threshold = std::max(12.0, 1.5 * BorderQuantile(difference, kBackgroundShare));
     }
     cv::threshold(difference, mask, threshold, 255, cv::THRESH_BINARY);
-    // A glint, the round reflection of a lamp, is clipped white: it is not what a part is made of, and left
-    // in, it would join a body that it touches and pull its axis askew.
-    for (int y = 0; y < smoothed.rows; ++y)
-        for (int x = 0; x < smoothed.cols; ++x)
-            if (const Lab c = LabAt(smoothed, x, y); c.L > 95 && std::hypot(c.a, c.b) < 12)
-                mask.at<std::uint8_t>(y, x) = 0;
+    mask.setTo(0, glints);
     // Closed over a highlight or a ring as light as the background, which would cut the body apart.
     const int bridge = std::max(5, std::min(smoothed.cols, smoothed.rows) / 40) | 1;
     cv::morphologyEx(
@@ -239,6 +227,10 @@ void AddCandidates(const cv::Mat& mask, const cv::Mat& lab, std::vector<BodyCand
     cv::Mat distance;
     cv::distanceTransform(mask, distance, cv::DIST_L2, 5);
     cv::Mat remaining = distance.clone();
+    // Each search is made within the part of what stands out that holds the point: a patterned background
+    // makes hundreds of small parts, and the photo is large beside most of them.
+    cv::Mat parts, stats, centroids;
+    cv::connectedComponentsWithStats(mask, parts, stats, centroids, 8, CV_32S);
     double thickest = 0;
     for (int found = 0; found < kCandidatesPerMask; ++found) {
         double radius = 0;
@@ -247,19 +239,29 @@ void AddCandidates(const cv::Mat& mask, const cv::Mat& lab, std::vector<BodyCand
         if (radius < 3 || radius < 0.3 * thickest)
             return;
         thickest = std::max(thickest, radius);
+        const int part = parts.at<int>(centre);
+        const cv::Rect box(stats.at<int>(part, cv::CC_STAT_LEFT), stats.at<int>(part, cv::CC_STAT_TOP),
+            stats.at<int>(part, cv::CC_STAT_WIDTH), stats.at<int>(part, cv::CC_STAT_HEIGHT));
         // The thick core that holds this point: the body without its leads. Its ends may bulge a little
         // thicker than its middle.
-        cv::Mat core = (distance > 0.6 * radius) & (remaining > 0);
+        const cv::Mat core = (distance(box) > 0.6 * radius) & (remaining(box) > 0) & (parts(box) == part);
         cv::Mat labels;
         cv::connectedComponents(core, labels, 8, CV_32S);
-        const cv::Mat own = labels == labels.at<int>(centre);
+        const cv::Mat own = labels == labels.at<int>(centre - box.tl());
         std::vector<cv::Point> points;
         cv::findNonZero(own, points);
-        cv::Mat suppressed;
-        cv::dilate(own, suppressed,
-            cv::getStructuringElement(
-                cv::MORPH_ELLIPSE, cv::Size(2 * static_cast<int>(radius) + 1, 2 * static_cast<int>(radius) + 1)));
-        remaining.setTo(0, suppressed);
+        for (cv::Point& point : points)
+            point += box.tl();
+        // Everything within the radius of this core is left out, worked out near the core only.
+        const int reach = static_cast<int>(radius) + 2;
+        const cv::Rect near = (cv::boundingRect(points) + cv::Size(2 * reach, 2 * reach) - cv::Point(reach, reach))
+            & cv::Rect(0, 0, mask.cols, mask.rows);
+        cv::Mat ownNear(near.size(), CV_8UC1, cv::Scalar(0));
+        for (const cv::Point& point : points)
+            ownNear.at<std::uint8_t>(point - near.tl()) = 255;
+        cv::Mat awayFromCore;
+        cv::distanceTransform(~ownNear, awayFromCore, cv::DIST_L2, 3);
+        remaining(near).setTo(0, awayFromCore <= radius);
         if (points.size() < 3)
             continue;
         const auto [middle, axis] = AxisOf(points);
@@ -361,49 +363,74 @@ double Thickness(const cv::Mat& mask, cv::Point2d centre, cv::Point2d across, do
     return count;
 }
 
-BodySearch FindBodyCandidates(const cv::Mat& workingLab)
+BodyFinder::BodyFinder(const cv::Mat& workingLab)
+    : FWorkingSize(workingLab.size())
+    , FCoarse(std::min(1.0, static_cast<double>(kBodySide) / std::max(workingLab.cols, workingLab.rows)))
 {
-    const double coarse = std::min(1.0, static_cast<double>(kBodySide) / std::max(workingLab.cols, workingLab.rows));
-    cv::Mat lab;
-    cv::resize(workingLab, lab, cv::Size(), coarse, coarse, cv::INTER_AREA);
-    const cv::Mat smoothed = Smoothed(lab);
+    cv::resize(workingLab, FLab, cv::Size(), FCoarse, FCoarse, cv::INTER_AREA);
+    FSmoothed = Smoothed(FLab);
+    // A glint, the round reflection of a lamp, is clipped white: it is not what a part is made of, and left
+    // in, it would join a body that it touches and pull its axis askew.
+    cv::Mat planes[3];
+    cv::split(FSmoothed, planes);
+    cv::Mat chroma;
+    cv::magnitude(planes[1], planes[2], chroma);
+    FGlints = (planes[0] > 95) & (chroma < 12);
+    FDifferences = {DifferenceFrom(FSmoothed, UniformBackground(FSmoothed)),
+        DifferenceFrom(FSmoothed, SurroundingBackground(FSmoothed)), DifferenceFromPalette(FSmoothed)};
+}
+
+BodySearch BodyFinder::Find(Contrast contrast) const
+{
     std::vector<BodyCandidate> found;
     bool anything = false;
-    for (const cv::Mat& difference : {DifferenceFrom(smoothed, UniformBackground(smoothed)),
-             DifferenceFrom(smoothed, SurroundingBackground(smoothed)), DifferenceFromPalette(smoothed)})
-        for (const Sensitivity sensitivity : {Sensitivity::Usual, Sensitivity::Faint}) {
-            const cv::Mat mask = ForegroundMask(smoothed, difference, sensitivity);
-            anything = anything || cv::countNonZero(mask) > 0;
-            AddCandidates(mask, lab, found);
-        }
+    for (const cv::Mat& difference : FDifferences) {
+        const cv::Mat mask = ForegroundMask(FSmoothed, difference, FGlints, contrast);
+        anything = anything || cv::countNonZero(mask) > 0;
+        AddCandidates(mask, FLab, found);
+    }
     // A close crop: the body fills the photo, with no background to stand out from but in its corners.
-    const double longest = std::max(workingLab.cols, workingLab.rows),
-                 shortest = std::min(workingLab.cols, workingLab.rows);
-    if (longest >= kLeastElongation * shortest) {
-        const bool wide = workingLab.cols >= workingLab.rows;
-        const BodyLine whole = wide
-            ? BodyLine{{0, workingLab.rows / 2.0}, {workingLab.cols - 1.0, workingLab.rows / 2.0}, 0.9 * shortest}
-            : BodyLine{{workingLab.cols / 2.0, 0}, {workingLab.cols / 2.0, workingLab.rows - 1.0}, 0.9 * shortest};
-        found.push_back({Scaled(whole, coarse), {workingLab.cols / 2.0 * coarse, workingLab.rows / 2.0 * coarse},
-            longest / shortest, 0});
+    const double longest = std::max(FWorkingSize.width, FWorkingSize.height),
+                 shortest = std::min(FWorkingSize.width, FWorkingSize.height);
+    if (contrast == Contrast::Usual && longest >= kLeastElongation * shortest) {
+        const double width = FWorkingSize.width, height = FWorkingSize.height;
+        const BodyLine whole = width >= height ? BodyLine{{0, height / 2}, {width - 1, height / 2}, 0.9 * shortest}
+                                               : BodyLine{{width / 2, 0}, {width / 2, height - 1}, 0.9 * shortest};
+        found.push_back(
+            {Scaled(whole, FCoarse), {width / 2 * FCoarse, height / 2 * FCoarse}, longest / shortest, 0, true});
     }
     BodySearch search;
     for (const BodyCandidate& candidate : found)
         if (std::none_of(search.candidates.begin(), search.candidates.end(),
                 [&](const BodyCandidate& kept) { return SameBody(kept, candidate); })) {
             BodyCandidate atWorkingSize = candidate;
-            atWorkingSize.line = Scaled(candidate.line, 1.0 / coarse);
-            atWorkingSize.core = {candidate.core.x / coarse, candidate.core.y / coarse};
+            atWorkingSize.line = Scaled(candidate.line, 1.0 / FCoarse);
+            atWorkingSize.core = {candidate.core.x / FCoarse, candidate.core.y / FCoarse};
             search.candidates.push_back(atWorkingSize);
         }
     std::stable_sort(search.candidates.begin(), search.candidates.end(),
         [](const BodyCandidate& x, const BodyCandidate& y) { return x.line.width > y.line.width; });
-    if (search.candidates.empty()) {
+    const bool onlyTheWholePhoto = search.candidates.size() == 1 && search.candidates.front().wholePhoto;
+    if (search.candidates.empty() || onlyTheWholePhoto) {
         search.problem = anything ? PhotoProblem::NoBodyShape : PhotoProblem::NothingStandsOut;
         search.reason = anything ? "no resistor was found: nothing long and round stands out from the background"
                                  : "no resistor was found: nothing in the photo stands out from the background";
     } else {
         search.problem = PhotoProblem::None;
     }
+    return search;
+}
+
+BodySearch FindBodyCandidates(const cv::Mat& workingLab)
+{
+    const BodyFinder finder(workingLab);
+    BodySearch search = finder.Find(Contrast::Usual);
+    const BodySearch faint = finder.Find(Contrast::Faint);
+    for (const BodyCandidate& candidate : faint.candidates)
+        if (std::none_of(search.candidates.begin(), search.candidates.end(),
+                [&](const BodyCandidate& kept) { return SameBody(kept, candidate); }))
+            search.candidates.push_back(candidate);
+    if (!faint.candidates.empty() && search.problem != PhotoProblem::None)
+        search.problem = PhotoProblem::None;
     return search;
 }

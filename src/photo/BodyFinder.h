@@ -16,6 +16,7 @@ struct BodyCandidate {
     PhotoPoint core; ///< the middle of its thick core, in working pixels: surely on the body
     double elongation; ///< length over width
     double leadEvidence; ///< 0 to 1: how much a thin lead goes on from its ends, as from a resistor's
+    bool wholePhoto = false; ///< the photo taken as a close crop of a body, not found in it
 };
 
 struct BodySearch {
@@ -24,10 +25,31 @@ struct BodySearch {
     std::string reason;
 };
 
+/// How much a part must stand out from its background to be seen. A body of nearly the background's
+/// colour, seen close up, stands out less than its rings: the contrast that tells rings from the rest
+/// would leave the body out and see its rings as parts of their own. For such a photo, anything that
+/// stands out clearly above what the background's own border shows counts.
+enum class Contrast { Usual, Faint };
+
 /// Looks for bodies in the working photo (CIELAB, CV_32FC3): against one background colour (right for
 /// close crops, whose body may fill all but the border), against the background as it varies across the
-/// photo (right for uneven light and patterned surfaces), and, where little stands out, with any contrast
-/// above what the background shows.
+/// photo (right for uneven light), and against the few colours most of the photo shows (right for
+/// patterned surfaces). The photo itself is a candidate too, as a close crop of a body.
+class BodyFinder {
+public:
+    explicit BodyFinder(const cv::Mat& workingLab);
+
+    /// The candidates that stand out by this much, the thickest first.
+    BodySearch Find(Contrast contrast) const;
+
+private:
+    cv::Size FWorkingSize;
+    double FCoarse; // the size the search works at, against the working size
+    cv::Mat FLab, FSmoothed, FGlints;
+    std::vector<cv::Mat> FDifferences; // from each kind of background
+};
+
+/// Both searches, the usual and the faint, as one.
 BodySearch FindBodyCandidates(const cv::Mat& workingLab);
 
 /// The body's ends found again at the working size, where the outline found at a coarser size may have

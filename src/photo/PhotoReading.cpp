@@ -163,16 +163,29 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
         }
         return ReadAlong(working, body);
     }
-    const BodySearch search = FindBodyCandidates(working.lab);
-    if (search.candidates.empty()) {
+    // The faint search only where the usual one finds nothing that reads as a resistor: it sees more, and
+    // costs as much again.
+    const BodyFinder finder(working.lab);
+    BodySearch search = finder.Find(Contrast::Usual);
+    std::vector<CandidateReading> read = ReadEveryCandidate(working, search);
+    const auto byScore = [](const CandidateReading& x, const CandidateReading& y) { return x.score > y.score; };
+    std::stable_sort(read.begin(), read.end(), byScore);
+    if (read.empty() || !ReadsAsResistor(read.front())) {
+        const BodySearch faint = finder.Find(Contrast::Faint);
+        for (CandidateReading& more : ReadEveryCandidate(working, faint))
+            read.push_back(std::move(more));
+        std::stable_sort(read.begin(), read.end(), byScore);
+        if (!faint.candidates.empty())
+            search.problem = PhotoProblem::None;
+    }
+    const auto nothingFound = [&search] {
         PhotoReading reading;
         reading.problem = search.problem;
         reading.reason = search.reason;
         return reading;
-    }
-    std::vector<CandidateReading> read = ReadEveryCandidate(working, search);
-    std::stable_sort(read.begin(), read.end(),
-        [](const CandidateReading& x, const CandidateReading& y) { return x.score > y.score; });
+    };
+    if (read.empty())
+        return nothingFound();
     const auto second = std::find_if(read.begin() + 1, read.end(),
         [&](const CandidateReading& other) { return ReadsAsResistor(other) && Apart(other.body, read.front().body); });
     if (ReadsAsResistor(read.front()) && second != read.end()
@@ -183,5 +196,9 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
         reading.reason = "more than one resistor was found: the photo must show one";
         return reading;
     }
+    // Where nothing was found in the photo and the photo read as a close crop gives no part either, what
+    // the search found is the reason.
+    if (read.front().reading.status != PhotoStatus::Read && search.problem != PhotoProblem::None)
+        return nothingFound();
     return read.front().reading;
 }
