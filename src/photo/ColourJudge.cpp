@@ -146,12 +146,31 @@ Lab InNeutralLight(const Lab& colour, const Lab& body, BodyKind kind)
     return corrected;
 }
 
+namespace {
+
+// A ring colour as it looks on this kind of body. The paint is thin, and a little of the body shows through
+// it and glows round it: on a blue body, yellow looks greenish and white bluish. The table is of rings on
+// beige bodies; on a blue one each colour moves part of the way from beige to blue, and less is known of
+// how far, so each spreads wider.
+RingColour OnBody(const RingColour& ring, BodyKind kind)
+{
+    if (kind == BodyKind::Beige)
+        return ring;
+    constexpr double kShowThrough = 0.3, kWider = 1.3;
+    const Lab shift{kBlueBody.L - kBeigeBody.L, kBlueBody.a - kBeigeBody.a, kBlueBody.b - kBeigeBody.b};
+    return {{ring.middle.L + kShowThrough * shift.L, ring.middle.a + kShowThrough * shift.a,
+                ring.middle.b + kShowThrough * shift.b},
+        {kWider * ring.spread.L, kWider * ring.spread.a, kWider * ring.spread.b}};
+}
+
+} // namespace
+
 ColourLikelihoods ColourFits(const Lab& band, const Lab& body, BodyKind kind)
 {
     const Lab corrected = InNeutralLight(band, body, kind);
     ColourLikelihoods fits{};
     for (std::size_t colour = 0; colour < fits.size(); ++colour)
-        fits[colour] = -0.5 * Distance2(corrected, kRingColours[colour]);
+        fits[colour] = -0.5 * Distance2(corrected, OnBody(kRingColours[colour], kind));
     return fits;
 }
 
@@ -161,7 +180,7 @@ ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body, BodyKind kin
     ColourLikelihoods likelihoods{};
     double sum = 0;
     for (std::size_t colour = 0; colour < likelihoods.size(); ++colour) {
-        const RingColour& ring = kRingColours[colour];
+        const RingColour ring = OnBody(kRingColours[colour], kind);
         likelihoods[colour]
             = std::exp(-0.5 * Distance2(corrected, ring)) / (ring.spread.L * ring.spread.a * ring.spread.b);
         sum += likelihoods[colour];

@@ -33,6 +33,19 @@ const cv::Vec3d kBeige{214, 184, 150};
 const cv::Vec3d kBlue{110, 160, 205};
 const cv::Vec3d kLead{170, 170, 175};
 
+// The paint is thin, and a little of the body shows through it: on a blue body a ring moves part of the
+// way from how it looks on beige towards blue.
+cv::Vec3d OnBody(const cv::Vec3d& lacquer, bool blueBody)
+{
+    if (!blueBody)
+        return lacquer;
+    constexpr double kShowThrough = 0.3;
+    cv::Vec3d colour = lacquer + kShowThrough * (kBlue - kBeige);
+    for (int c = 0; c < 3; ++c)
+        colour[c] = std::clamp(colour[c], 0.0, 255.0);
+    return colour;
+}
+
 // Where the rings stand along the body, as part of its length: evenly, then a wider gap before the
 // tolerance ring.
 std::vector<double> RingPlaces(std::size_t count)
@@ -133,7 +146,7 @@ cv::Mat RenderPhoto(const RenderedPart& part, const Shot& shot)
                 const double ring1At = shot.ringOneRight ? 1 - along : along;
                 for (std::size_t ring = 0; ring < places.size(); ++ring)
                     if (std::abs(ring1At * length - places[ring] * length) <= ringWidth / 2)
-                        colour = kLacquer[part.colours[ring]];
+                        colour = OnBody(kLacquer[part.colours[ring]], part.blueBody);
                 if (shot.reflection && std::abs(ring1At - *shot.reflection) * length <= 0.01 * length)
                     colour = 0.5 * colour + 0.5 * cv::Vec3d(215, 218, 225);
                 // Round: darker towards the edges, and a reflection along the top.
