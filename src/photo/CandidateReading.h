@@ -16,6 +16,7 @@ struct CandidateReading {
     double ringFit; ///< how much its rings look like printed rings: the mean fit of the colours read
     double bodyChroma; ///< how coloured its body is, in neutral light
     double spacing; ///< how evenly its rings are spaced: 0 for evenly, more the less so
+    double ringContrast; ///< how far its rings stand out from the body, at the least, in neutral light
     double score; ///< the higher, the likelier this is the resistor
 };
 

@@ -65,15 +65,31 @@ double RingFit(const PhotoReading& reading, const BodyBands& bands)
     return bandOfRing.empty() ? -10 : sum / static_cast<double>(bandOfRing.size());
 }
 
-// How unevenly the bands are spaced: the spread of the gaps between neighbours, the widest left out (makers
-// leave a wider gap before the tolerance ring), against their median.
-double Spacing(const std::vector<BandSighting>& bands)
+// How far the rings of the likeliest reading stand out from the body: the least of them, since printed
+// rings all stand out clearly, and the stripes of a surface's texture hardly.
+double RingContrast(const PhotoReading& reading)
 {
-    if (bands.size() < 3)
+    if (reading.status != PhotoStatus::Read)
+        return 0;
+    double least = 1e9;
+    for (const std::size_t band : BandsOfRings(reading.readings.front(), reading.bands.size()))
+        least = std::min(least, reading.bands[band].contrast);
+    return least;
+}
+
+// How unevenly the rings of the likeliest reading are spaced: the spread of the gaps between neighbours,
+// the widest left out (makers leave a wider gap before the tolerance ring), against their median.
+double Spacing(const PhotoReading& reading)
+{
+    if (reading.status != PhotoStatus::Read)
         return 1;
+    std::vector<std::size_t> rings = BandsOfRings(reading.readings.front(), reading.bands.size());
+    if (rings.size() < 3)
+        return 1;
+    std::sort(rings.begin(), rings.end());
     std::vector<double> gaps;
-    for (std::size_t i = 1; i < bands.size(); ++i)
-        gaps.push_back(bands[i].position - bands[i - 1].position);
+    for (std::size_t i = 1; i < rings.size(); ++i)
+        gaps.push_back(reading.bands[rings[i]].position - reading.bands[rings[i - 1]].position);
     std::sort(gaps.begin(), gaps.end());
     gaps.pop_back();
     const double median = gaps[gaps.size() / 2];
@@ -82,6 +98,9 @@ double Spacing(const std::vector<BandSighting>& bands)
         spread = std::max(spread, std::abs(gap - median) / std::max(median, 1e-6));
     return spread;
 }
+
+// Printed rings stand out from the body by at least this, in neutral light; a surface's texture less.
+constexpr double kClearContrast = 12;
 
 // Three rings seen are weaker evidence of a resistor than four: stripes of a surface can show three.
 constexpr double kToleranceUnseenCost = 1.5;
@@ -96,7 +115,8 @@ double ScoreOf(const CandidateReading& c)
         return -100 + shape;
     const PhotoCandidate& best = c.reading.readings.front();
     return std::max(c.ringFit, -8.0) + 0.5 * best.confidence + shape - 1.5 * std::max(0.0, c.spacing - 0.3)
-        - 0.2 * std::max(0.0, 10.0 - c.bodyChroma) - (best.toleranceSeen ? 0.0 : kToleranceUnseenCost);
+        - 0.2 * std::max(0.0, 10.0 - c.bodyChroma) - 0.25 * std::max(0.0, kClearContrast - c.ringContrast)
+        - (best.toleranceSeen ? 0.0 : kToleranceUnseenCost);
 }
 
 // Two resistors are refused only where each reads as one, about as well: what else stands out, a glint,
@@ -106,7 +126,14 @@ constexpr double kSecondPartMargin = 1.5;
 bool ReadsAsResistor(const CandidateReading& c)
 {
     return c.reading.status == PhotoStatus::Read && c.reading.readings.front().toleranceSeen && c.ringFit > -2.0
-        && c.score > -1.0;
+        && c.ringContrast > 0.75 * kClearContrast && c.score > -1.0;
+}
+
+// A reading is sure only on a body that looks sound: rings evenly spaced, each clearly a ring.
+bool LooksSound(const CandidateReading& c)
+{
+    constexpr double kEvenSpacing = 0.35;
+    return c.spacing <= kEvenSpacing && c.ringContrast >= kClearContrast && c.ringFit > -1.5;
 }
 
 // Whether two candidates lie apart, not one on the other.
@@ -137,9 +164,10 @@ std::vector<CandidateReading> ReadEveryCandidate(const WorkingPhoto& working, co
             / candidate.line.width;
         AlongTheBody along = ReadBands(working, candidate.line);
         const Lab body = InNeutralLight(along.bands.bodyColour, along.bands.bodyColour, along.bands.kind);
-        CandidateReading c{candidate, std::move(along.reading), 0, std::hypot(body.a, body.b), 0, 0};
+        CandidateReading c{candidate, std::move(along.reading), 0, std::hypot(body.a, body.b), 0, 0, 0};
         c.ringFit = RingFit(c.reading, along.bands);
-        c.spacing = Spacing(c.reading.bands);
+        c.spacing = Spacing(c.reading);
+        c.ringContrast = RingContrast(c.reading);
         c.score = ScoreOf(c);
         read.push_back(std::move(c));
     }
@@ -200,5 +228,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     // the search found is the reason.
     if (read.front().reading.status != PhotoStatus::Read && search.problem != PhotoProblem::None)
         return nothingFound();
-    return read.front().reading;
+    PhotoReading reading = read.front().reading;
+    reading.sure = reading.sure && LooksSound(read.front());
+    return reading;
 }

@@ -145,6 +145,11 @@ TEST_P(RealPhotos, ReadAsDemanded)
             right += isRight ? 1 : 0;
             sure += reading.sure ? 1 : 0;
             sureAndWrong += reading.sure && !isRight ? 1 : 0;
+            if (const QByteArray dump = qgetenv("ZINTABEL_PHOTO_DUMP"); !isRight && !dump.isEmpty())
+                QImage(rgb.data, rgb.cols, rgb.rows, static_cast<qsizetype>(rgb.step), QImage::Format_RGB888)
+                    .save(QStringLiteral("%1/%2%3.png")
+                              .arg(QString::fromLocal8Bit(dump), QString::fromStdString(how),
+                                  photo.path.section(u'/', -1)));
             if (!isRight)
                 std::printf("  %s%s: %s\n", how.c_str(), qPrintable(photo.path.section(u'/', -1)),
                     reading.status == PhotoStatus::Read ? (reading.sure ? "misread, sure" : "misread")
