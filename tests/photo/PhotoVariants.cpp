@@ -95,18 +95,40 @@ cv::Mat Lit(const cv::Mat& rgb, cv::Vec3d gains, double noise, std::uint32_t see
     return out;
 }
 
-// A patterned surface to lay a part on: cloth, wood, a perforated board or printed paper.
-cv::Mat Surface(cv::Size size, std::uint32_t seed)
+enum class Kind { Cloth, Wood, Board, Print, WhitePaper, GreyPaper };
+
+// A plain paper with its fine grain and light falling off towards one corner.
+cv::Mat Paper(cv::Size size, cv::Scalar colour, std::uint32_t seed)
+{
+    cv::Mat paper(size, CV_8UC3);
+    cv::randn(paper, colour, cv::Scalar(3, 3, 3));
+    cv::theRNG().state = seed;
+    for (int y = 0; y < size.height; ++y)
+        for (int x = 0; x < size.width; ++x) {
+            const double falloff = 1.0 - 0.12 * (x + y) / static_cast<double>(size.width + size.height);
+            cv::Vec3b& p = paper.at<cv::Vec3b>(y, x);
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<std::uint8_t>(p[c] * falloff);
+        }
+    return paper;
+}
+
+// A surface to lay a part on: cloth, wood, a perforated board, printed or plain paper.
+cv::Mat Surface(cv::Size size, Kind kind, std::uint32_t seed)
 {
     std::mt19937 random(seed);
     cv::Mat surface(size, CV_8UC3);
-    switch (seed % 4) {
-    case 0: { // dark cloth: a fine weave with grain
+    switch (kind) {
+    case Kind::WhitePaper:
+        return Paper(size, cv::Scalar(240, 240, 236), seed);
+    case Kind::GreyPaper:
+        return Paper(size, cv::Scalar(150, 150, 148), seed);
+    case Kind::Cloth: { // dark cloth: a fine weave with grain
         cv::randn(surface, cv::Scalar(45, 45, 50), cv::Scalar(18, 18, 18));
         cv::GaussianBlur(surface, surface, cv::Size(), 1.2);
         break;
     }
-    case 1: { // wood: warm, with a grain across the photo
+    case Kind::Wood: { // wood: warm, with a grain across the photo
         const double period = 6 + random() % 10;
         for (int y = 0; y < size.height; ++y)
             for (int x = 0; x < size.width; ++x) {
@@ -116,7 +138,7 @@ cv::Mat Surface(cv::Size size, std::uint32_t seed)
             }
         break;
     }
-    case 2: { // a green perforated board with silvery pads
+    case Kind::Board: { // a green perforated board with silvery pads
         surface.setTo(cv::Scalar(30, 95, 45));
         const int pitch = std::max(12, std::min(size.width, size.height) / 18);
         for (int y = pitch / 2; y < size.height; y += pitch)
@@ -126,7 +148,7 @@ cv::Mat Surface(cv::Size size, std::uint32_t seed)
             }
         break;
     }
-    default: { // printed paper: light, with lines of dark text
+    case Kind::Print: { // printed paper: light, with lines of dark text
         surface.setTo(cv::Scalar(232, 230, 222));
         const int line = std::max(10, size.height / 30);
         for (int y = line; y < size.height; y += line)
@@ -142,8 +164,8 @@ cv::Mat Surface(cv::Size size, std::uint32_t seed)
     return surface;
 }
 
-// The part cut out along its outline, with its leads for a while, and laid on a patterned surface.
-cv::Mat OnBusySurface(const cv::Mat& rgb, const BodyLine& body, std::uint32_t seed)
+// The part cut out along its outline, with its leads for a while, and laid on a surface.
+cv::Mat OnSurface(const cv::Mat& rgb, const BodyLine& body, Kind kind, std::uint32_t seed)
 {
     cv::Mat mask(rgb.size(), CV_8UC1, cv::Scalar(0));
     const cv::Point2d middle = Middle(body);
@@ -159,7 +181,7 @@ cv::Mat OnBusySurface(const cv::Mat& rgb, const BodyLine& body, std::uint32_t se
     cv::Mat soft;
     mask.convertTo(soft, CV_32F, 1.0 / 255);
     cv::GaussianBlur(soft, soft, cv::Size(), 1.5);
-    const cv::Mat surface = Surface(rgb.size(), seed);
+    const cv::Mat surface = Surface(rgb.size(), kind, seed);
     cv::Mat out(rgb.size(), CV_8UC3);
     for (int y = 0; y < rgb.rows; ++y)
         for (int x = 0; x < rgb.cols; ++x) {
@@ -196,6 +218,14 @@ std::string NameOf(Variant variant)
         return "LowQuality";
     case Variant::BusyBackground:
         return "BusyBackground";
+    case Variant::WhitePaper:
+        return "WhitePaper";
+    case Variant::GreyPaper:
+        return "GreyPaper";
+    case Variant::DarkCloth:
+        return "DarkCloth";
+    case Variant::BlurredCloseCrop:
+        return "BlurredCloseCrop";
     }
     return {};
 }
@@ -264,8 +294,19 @@ cv::Mat VariantOf(const cv::Mat& rgb, const BodyLine& body, Variant variant, std
     }
     case Variant::LowQuality:
         return AsJpeg(rgb, 20);
-    case Variant::BusyBackground:
-        return OnBusySurface(rgb, body, seed);
+    case Variant::BusyBackground: {
+        constexpr Kind kBusy[] = {Kind::Cloth, Kind::Wood, Kind::Board, Kind::Print};
+        return OnSurface(rgb, body, kBusy[seed % 4], seed);
+    }
+    case Variant::WhitePaper:
+        // A camera exposes for the white: the part comes out as bright as on a white board.
+        return OnSurface(Lit(rgb, {1.6, 1.6, 1.6}, 0, seed), body, Kind::WhitePaper, seed);
+    case Variant::GreyPaper:
+        return OnSurface(Lit(rgb, {1.3, 1.3, 1.3}, 0, seed), body, Kind::GreyPaper, seed);
+    case Variant::DarkCloth:
+        return OnSurface(rgb, body, Kind::Cloth, seed);
+    case Variant::BlurredCloseCrop:
+        return VariantOf(VariantOf(rgb, body, Variant::CloseCrop, seed), {}, Variant::Blurred, seed);
     }
     return rgb.clone();
 }

@@ -26,6 +26,10 @@ enum class Variant {
     Blurred, ///< out of focus
     LowQuality, ///< stored as a JPEG of quality 20
     BusyBackground, ///< the part cut out along its outline and laid on a patterned surface
+    WhitePaper, ///< the part laid on white paper, the photo exposed for it
+    GreyPaper, ///< on grey paper
+    DarkCloth, ///< on dark cloth
+    BlurredCloseCrop, ///< a close crop, out of focus
 };
 
 std::string NameOf(Variant variant);

@@ -180,6 +180,10 @@ const RealSet kSets[] = {
     {"Blurred", "fixed-camera", Part::Any, {Variant::Blurred}, true, 0, 0},
     {"LowQuality", "fixed-camera", Part::Any, {Variant::LowQuality}, true, 0, 0},
     {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 0, 0},
+    {"WhitePaper", "fixed-camera", Part::Any, {Variant::WhitePaper}, true, 0, 0},
+    {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 0, 0},
+    {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 0, 0},
+    {"BlurredCloseCrop", "fixed-camera", Part::Any, {Variant::BlurredCloseCrop}, true, 0, 0},
     {"MicroscopeChanged", ".", Part::Any, {std::begin(kEveryVariant), std::end(kEveryVariant)}, false, 0, 0},
 };
 
