@@ -148,4 +148,56 @@ const PhotoSet kSets[] = {
 INSTANTIATE_TEST_SUITE_P(
     Sets, RenderedPhotos, testing::ValuesIn(kSets), [](const auto& row) { return std::string(row.param.name); });
 
+// What real photos do that a reader of made ones would stumble on, one thing a photo.
+struct Trap {
+    const char* name;
+    void (*set)(Shot& shot);
+};
+
+void PrintTo(const Trap& trap, std::ostream* os)
+{
+    *os << trap.name;
+}
+
+class Traps : public testing::TestWithParam<Trap> { };
+
+TEST_P(Traps, TheResistorReadsAsItIs)
+{
+    const std::vector<std::int32_t> colours{Yellow, Violet, Red, Gold};
+    Shot shot = Vary(17, false);
+    shot.angle = 20;
+    GetParam().set(shot);
+    const QImage image = AsJpeg(RenderPhoto({colours, false}, shot), 85);
+    const PhotoReading reading
+        = ReadResistorPhoto({image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())});
+    ASSERT_EQ(reading.status, PhotoStatus::Read) << reading.reason;
+    EXPECT_EQ(reading.readings.front().colours, colours);
+    EXPECT_TRUE(reading.readings.front().toleranceSeen);
+}
+
+// Where the body's ends lie in the photo, and a point beside it, for a shot turned by its angle.
+cv::Point2d AlongTheBody(const Shot& shot, double along, double across)
+{
+    const double radians = shot.angle * CV_PI / 180.0, diameter = shot.bodyLength / 2.9;
+    const cv::Point2d axis(std::cos(radians), std::sin(radians)), side(-axis.y, axis.x);
+    return shot.centre + along * shot.bodyLength * axis + across * diameter * side;
+}
+
+const Trap kTraps[] = {
+    // A dull gold ring by the end cap, a third as strong as the others: a fourth ring, not three.
+    {"FaintToleranceRing", [](Shot& shot) { shot.lastRingStrength = 0.35; }},
+    // A lamp's glint touching an end of the body: not part of it, nor a body of its own.
+    {"GlintTouchingAnEnd", [](Shot& shot) { shot.glint = AlongTheBody(shot, 0.56, 0.2); }},
+    // A thing of a body's shape and colour without rings, beside the part: only the part reads.
+    {"RinglessThingBeside",
+        [](Shot& shot) {
+            shot.bodyLength = 300;
+            shot.centre = {420, 330};
+            shot.decoy = cv::Point2d{900, 480};
+        }},
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    RealPhotoTraps, Traps, testing::ValuesIn(kTraps), [](const auto& row) { return std::string(row.param.name); });
+
 } // namespace

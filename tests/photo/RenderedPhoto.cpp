@@ -117,7 +117,7 @@ cv::Mat RenderPhoto(const RenderedPart& part, const Shot& shot)
     const double ringWidth = 0.055 * length;
 
     // Only the pixels near a body and its leads are worked out one by one.
-    const auto draw = [&](cv::Point2d centre) {
+    const auto draw = [&](cv::Point2d centre, bool withRings) {
         const double reach = 0.5 * length + diameter;
         const int left = std::max(0, static_cast<int>(centre.x - reach)),
                   right = std::min(photo.cols - 1, static_cast<int>(centre.x + reach));
@@ -144,9 +144,11 @@ cv::Mat RenderPhoto(const RenderedPart& part, const Shot& shot)
                     continue;
                 cv::Vec3d colour = body;
                 const double ring1At = shot.ringOneRight ? 1 - along : along;
-                for (std::size_t ring = 0; ring < places.size(); ++ring)
-                    if (std::abs(ring1At * length - places[ring] * length) <= ringWidth / 2)
-                        colour = OnBody(kLacquer[part.colours[ring]], part.blueBody);
+                for (std::size_t ring = 0; withRings && ring < places.size(); ++ring)
+                    if (std::abs(ring1At * length - places[ring] * length) <= ringWidth / 2) {
+                        const double strength = ring + 1 == places.size() ? shot.lastRingStrength : 1.0;
+                        colour = body + strength * (OnBody(kLacquer[part.colours[ring]], part.blueBody) - body);
+                    }
                 if (shot.reflection && std::abs(ring1At - *shot.reflection) * length <= 0.01 * length)
                     colour = 0.5 * colour + 0.5 * cv::Vec3d(215, 218, 225);
                 // Round: darker towards the edges, and a reflection along the top.
@@ -157,9 +159,11 @@ cv::Mat RenderPhoto(const RenderedPart& part, const Shot& shot)
             }
     };
     if (shot.bodyLength > 0)
-        draw(shot.centre);
+        draw(shot.centre, true);
     if (shot.second)
-        draw(*shot.second);
+        draw(*shot.second, true);
+    if (shot.decoy)
+        draw(*shot.decoy, false);
     // The light: its brightness and colour, falling off a little towards the corners.
     cv::Mat vignette(photo.size(), CV_64FC1);
     for (int y = 0; y < photo.rows; ++y)
@@ -173,6 +177,8 @@ cv::Mat RenderPhoto(const RenderedPart& part, const Shot& shot)
     for (cv::Mat& channel : channels)
         channel = channel.mul(vignette);
     cv::merge(channels, lit);
+    if (shot.glint)
+        cv::circle(lit, *shot.glint, static_cast<int>(0.5 * diameter), cv::Scalar::all(300), cv::FILLED, cv::LINE_AA);
     if (shot.blur > 0)
         cv::GaussianBlur(lit, lit, cv::Size(), shot.blur);
     cv::Mat noise(lit.size(), CV_64FC3);

@@ -39,6 +39,13 @@ struct Shot {
     /// A reflection across the glossy body, of an edge nearby: a thin light stripe where no ring is, at this
     /// place along the body from its ring-1 end.
     std::optional<double> reflection;
+    /// How much of the last ring's paint shows, 1 for all of it: below, a faint ring, as a dull gold one by
+    /// an end cap.
+    double lastRingStrength = 1.0;
+    /// Where a lamp's glint, a clipped white disc, lies.
+    std::optional<cv::Point2d> glint;
+    /// Where a thing of a body's shape and colour lies that bears no rings, as a capsule or an eraser.
+    std::optional<cv::Point2d> decoy;
 };
 
 /// How the light falls: as a lamp over a desk gives it, or dim and tinted, as a USB microscope's own LEDs
