@@ -162,29 +162,34 @@ TEST_P(RealPhotos, ReadAsDemanded)
 }
 
 // The figure each set demands stands beside it with what read right when it was set.
-constexpr Variant kEveryVariant[]
-    = {Variant::CloseCrop, Variant::Smaller, Variant::Larger, Variant::Turned, Variant::Dimmer, Variant::WarmCast,
-        Variant::CoolCast, Variant::Blurred, Variant::LowQuality, Variant::BusyBackground};
+constexpr Variant kEveryVariant[] = {Variant::CloseCrop, Variant::Smaller, Variant::Larger, Variant::Turned,
+    Variant::Dimmer, Variant::WarmCast, Variant::CoolCast, Variant::Blurred, Variant::LowQuality,
+    Variant::BusyBackground, Variant::WhitePaper, Variant::GreyPaper, Variant::DarkCloth, Variant::BlurredCloseCrop};
 
+// The figure each set demands stands beside it, with what read right when it was set. The fixed camera's
+// sets, as taken, demand what the reader is to do on a stranger's photos: 95 %. No reading called sure may
+// be wrong in any set.
 const RealSet kSets[] = {
-    {"FixedCameraTuned", "fixed-camera", Part::Tuned, {}, false, 0, 0},
-    {"FixedCameraHeldOut", "fixed-camera", Part::HeldOut, {}, false, 0, 0},
-    {"Microscope", ".", Part::Any, {}, false, 0, 0},
-    {"CloseCrop", "fixed-camera", Part::Any, {Variant::CloseCrop}, true, 0, 0},
-    {"Smaller", "fixed-camera", Part::Any, {Variant::Smaller}, true, 0, 0},
-    {"Larger", "fixed-camera", Part::Any, {Variant::Larger}, true, 0, 0},
-    {"Turned", "fixed-camera", Part::Any, {Variant::Turned}, true, 0, 0},
-    {"Dimmer", "fixed-camera", Part::Any, {Variant::Dimmer}, true, 0, 0},
-    {"WarmCast", "fixed-camera", Part::Any, {Variant::WarmCast}, true, 0, 0},
-    {"CoolCast", "fixed-camera", Part::Any, {Variant::CoolCast}, true, 0, 0},
-    {"Blurred", "fixed-camera", Part::Any, {Variant::Blurred}, true, 0, 0},
-    {"LowQuality", "fixed-camera", Part::Any, {Variant::LowQuality}, true, 0, 0},
-    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 0, 0},
-    {"WhitePaper", "fixed-camera", Part::Any, {Variant::WhitePaper}, true, 0, 0},
-    {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 0, 0},
-    {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 0, 0},
-    {"BlurredCloseCrop", "fixed-camera", Part::Any, {Variant::BlurredCloseCrop}, true, 0, 0},
-    {"MicroscopeChanged", ".", Part::Any, {std::begin(kEveryVariant), std::end(kEveryVariant)}, false, 0, 0},
+    {"FixedCameraTuned", "fixed-camera", Part::Tuned, {}, false, 65, 0}, // 66 of 68
+    {"FixedCameraHeldOut", "fixed-camera", Part::HeldOut, {}, false, 57, 0}, // 59 of 60
+    {"Microscope", ".", Part::Any, {}, false, 6, 0}, // 6 of 6
+    // One photo of each of the fixed camera's parts, changed as other cameras would have taken it.
+    {"CloseCrop", "fixed-camera", Part::Any, {Variant::CloseCrop}, true, 56, 0}, // 59 of 59
+    {"Smaller", "fixed-camera", Part::Any, {Variant::Smaller}, true, 56, 0}, // 58
+    {"Larger", "fixed-camera", Part::Any, {Variant::Larger}, true, 56, 0}, // 59
+    {"Turned", "fixed-camera", Part::Any, {Variant::Turned}, true, 56, 0}, // 59
+    {"Dimmer", "fixed-camera", Part::Any, {Variant::Dimmer}, true, 55, 0}, // 58
+    {"WarmCast", "fixed-camera", Part::Any, {Variant::WarmCast}, true, 55, 0}, // 58
+    {"CoolCast", "fixed-camera", Part::Any, {Variant::CoolCast}, true, 56, 0}, // 59
+    {"Blurred", "fixed-camera", Part::Any, {Variant::Blurred}, true, 55, 0}, // 58
+    {"LowQuality", "fixed-camera", Part::Any, {Variant::LowQuality}, true, 50, 0}, // 53
+    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 44, 0}, // 47
+    {"WhitePaper", "fixed-camera", Part::Any, {Variant::WhitePaper}, true, 56, 0}, // 59
+    {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 55, 0}, // 58
+    {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 57
+    {"BlurredCloseCrop", "fixed-camera", Part::Any, {Variant::BlurredCloseCrop}, true, 56, 0}, // 59
+    // The six microscope photos, each changed in every way.
+    {"MicroscopeChanged", ".", Part::Any, {std::begin(kEveryVariant), std::end(kEveryVariant)}, false, 72, 0}, // 77 of 84
 };
 
 INSTANTIATE_TEST_SUITE_P(

@@ -250,7 +250,7 @@ class RealPhotos(unittest.TestCase):
     cloth): the value with ring 1 at the right end must read on as many as demanded, and none may be wrong
     and called sure."""
 
-    VALUE_MUST_READ = 4  # 5 read their value and ring 1 right when this was set, 4 all their rings
+    VALUE_MUST_READ = 6  # 6 read their value and ring 1 right when this was set, 5 all their rings
     SURE_MISREADS = 0
 
     def test_scored(self):
