@@ -303,13 +303,16 @@ BodyLine RefinedEnds(const cv::Mat& workingLab, const BodyLine& line, PhotoPoint
     const auto beside
         = [&](double t, double side) { return LabAt(workingLab, from + t * axis + side * 0.85 * w * across); };
     // The body's own colour: what its middle shows most, off the axis where the highlight runs.
+    // Round a point surely on the body: the line found may reach well beyond it on one side.
+    const double start = std::clamp((cv::Point2d(inside.x, inside.y) - from).dot(axis), 0.0, length);
+    const double first = std::max(0.0, start - 0.6 * w), last = std::min(length, start + 0.6 * w);
     std::vector<Lab> middle;
-    for (double t = 0.3 * length; t <= 0.7 * length; t += 1.0)
+    for (double t = first; t <= last; t += 1.0)
         for (const double side : {-1.0, 1.0})
             middle.push_back(within(t, side));
     const Lab body = MedianLab(middle);
     std::vector<double> contrasts;
-    for (double t = 0.3 * length; t <= 0.7 * length; t += 1.0)
+    for (double t = first; t <= last; t += 1.0)
         for (const double side : {-1.0, 1.0})
             contrasts.push_back(Difference(beside(t, side), body));
     const double contrast = Median(contrasts);
@@ -329,8 +332,6 @@ BodyLine RefinedEnds(const cv::Mat& workingLab, const BodyLine& line, PhotoPoint
     };
     const int gapAllowed = std::max(3, static_cast<int>(0.35 * w));
     double ends[2] = {0, length};
-    // From a point surely on the body: the line found may reach well beyond it on one side.
-    const double start = std::clamp((cv::Point2d(inside.x, inside.y) - from).dot(axis), 0.0, length);
     for (int side = 0; side < 2; ++side) {
         const double sign = side == 0 ? -1.0 : 1.0;
         double reached = start;

@@ -230,10 +230,11 @@ std::vector<PhotoCandidate> DecodeRings(const std::vector<BandSighting>& bands)
         AddReadings({forward.rbegin(), forward.rend()}, true, leftOut, base, scored);
     }
 
-    // A code read more than one way is one reading.
-    std::map<std::pair<std::vector<std::int32_t>, bool>, Scored> unique;
+    // A code read more than one way is one reading: from either end, with a band left out or not, with
+    // its tolerance ring seen or taken.
+    std::map<std::vector<std::int32_t>, Scored> unique;
     for (Scored& s : scored) {
-        auto [at, added] = unique.try_emplace({s.candidate.colours, s.candidate.toleranceSeen}, s);
+        auto [at, added] = unique.try_emplace(s.candidate.colours, s);
         if (!added && s.score > at->second.score)
             at->second = s;
     }
