@@ -138,11 +138,11 @@ TEST_P(RenderedPhotos, ReadAsDemanded)
 const PhotoSet kSets[] = {
     {"PlainBackgroundFourRings", 4, false, Light::Even, false, 40, 37, 0}, // 40 read right when this was set
     {"PlainBackgroundFiveRings", 5, false, Light::Even, false, 40, 37, 0}, // 40
-    {"CloseCropFourRings", 4, true, Light::Even, false, 20, 16, 0}, // 19
+    {"CloseCropFourRings", 4, true, Light::Even, false, 20, 18, 0}, // 20
     {"DimTintedLightFourRings", 4, false, Light::DimTinted, false, 30, 27, 0}, // 30
-    {"DimTintedLightFiveRings", 5, false, Light::DimTinted, false, 30, 25, 0}, // 28
+    {"DimTintedLightFiveRings", 5, false, Light::DimTinted, false, 30, 26, 0}, // 29
     {"ReflectionAcrossFourRings", 4, false, Light::Even, true, 30, 26, 0}, // 29
-    {"ReflectionAcrossFiveRings", 5, false, Light::Even, true, 30, 27, 0}, // 30
+    {"ReflectionAcrossFiveRings", 5, false, Light::Even, true, 30, 27, 0}, // 29
 };
 
 INSTANTIATE_TEST_SUITE_P(
