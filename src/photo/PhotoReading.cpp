@@ -129,11 +129,32 @@ bool ReadsAsResistor(const CandidateReading& c)
         && c.ringContrast > 0.75 * kClearContrast && c.score > -1.0;
 }
 
-// A reading is sure only on a body that looks sound: rings evenly spaced, each clearly a ring.
+// Whether the likeliest reading names two rings alike whose colours measured clearly apart, as a bright
+// red and a darker red-brown beside it.
+bool NamesApartAlike(const PhotoReading& reading)
+{
+    constexpr double kApart = 18; // in neutral light, as the decoder counts clearly apart
+    const PhotoCandidate& best = reading.readings.front();
+    const std::vector<std::size_t> bands = BandsOfRings(best, reading.bands.size());
+    for (std::size_t i = 0; i < bands.size(); ++i)
+        for (std::size_t j = i + 1; j < bands.size(); ++j) {
+            const auto& x = reading.bands[bands[i]].neutral;
+            const auto& y = reading.bands[bands[j]].neutral;
+            const double apart = std::sqrt(
+                0.5 * (x[0] - y[0]) * (x[0] - y[0]) + (x[1] - y[1]) * (x[1] - y[1]) + (x[2] - y[2]) * (x[2] - y[2]));
+            if (best.colours[i] == best.colours[j] && apart >= kApart)
+                return true;
+        }
+    return false;
+}
+
+// A reading is sure only on a body that looks sound: rings evenly spaced, each clearly a ring, none named
+// like another that looks clearly different.
 bool LooksSound(const CandidateReading& c)
 {
     constexpr double kEvenSpacing = 0.35;
-    return c.spacing <= kEvenSpacing && c.ringContrast >= kClearContrast && c.ringFit > -1.5;
+    return c.spacing <= kEvenSpacing && c.ringContrast >= kClearContrast && c.ringFit > -1.5
+        && !NamesApartAlike(c.reading);
 }
 
 // Whether two candidates lie apart, not one on the other.
