@@ -148,13 +148,28 @@ bool NamesApartAlike(const PhotoReading& reading)
     return false;
 }
 
+// Whether the likeliest reading is of the kind nearly every part is: a four-ring one ends in gold or
+// silver, and no ring sits on an end cap, where a shade or the cap's edge looks like one.
+bool UsualKind(const PhotoReading& reading)
+{
+    const PhotoCandidate& best = reading.readings.front();
+    if (best.ringCount == 4 && best.colours.back() != TResistanceModel::ColorIndex::Gold
+        && best.colours.back() != TResistanceModel::ColorIndex::Silver)
+        return false;
+    constexpr double kCap = 0.09; // of the body's length, at each end
+    for (const std::size_t band : BandsOfRings(best, reading.bands.size()))
+        if (reading.bands[band].position < kCap || reading.bands[band].position > 1 - kCap)
+            return false;
+    return true;
+}
+
 // A reading is sure only on a body that looks sound: rings evenly spaced, each clearly a ring, none named
-// like another that looks clearly different.
+// like another that looks clearly different, and of the usual kind.
 bool LooksSound(const CandidateReading& c)
 {
     constexpr double kEvenSpacing = 0.35;
     return c.spacing <= kEvenSpacing && c.ringContrast >= kClearContrast && c.ringFit > -1.5
-        && !NamesApartAlike(c.reading);
+        && !NamesApartAlike(c.reading) && UsualKind(c.reading);
 }
 
 // Whether two candidates lie apart, not one on the other.
