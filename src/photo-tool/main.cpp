@@ -194,7 +194,10 @@ QString Text(const PhotoReading& reading)
         QString line = QStringLiteral("%1 +- %2%").arg(Ohms(candidate.value)).arg(candidate.tolerance);
         if (candidate.coefficient)
             line += QStringLiteral(", %1 ppm").arg(*candidate.coefficient);
-        line += QStringLiteral(": %1 (%2% likely)").arg(words.join(u' ')).arg(qRound(100 * candidate.confidence));
+        const int percent = qRound(100 * candidate.confidence);
+        line += QStringLiteral(": %1 (%2 likely)")
+                    .arg(words.join(u' '),
+                        percent > 0 ? QStringLiteral("%1%").arg(percent) : QStringLiteral("under 1%"));
         if (!candidate.toleranceSeen)
             line += QStringLiteral(", tolerance ring not seen, taken as gold");
         if (first)

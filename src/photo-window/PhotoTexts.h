@@ -21,6 +21,7 @@ struct PhotoTexts {
     QString alternative; ///< "Alternative %1"
     QString colon; ///< after a list entry's lead: French sets a no-break space before it
     QString likelihood; ///< "%1 % wahrscheinlich"
+    QString belowOnePercent; ///< for a reading that rounds to no percent at all
     QString sure, pleaseCheck;
     QString toleranceUnseen; ///< read from three rings: the tolerance the main window will take
     QString notSeen; ///< in the ring list, for a ring that no band shows

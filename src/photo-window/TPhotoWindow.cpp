@@ -443,8 +443,9 @@ QString TPhotoWindow::CandidateText(const PhotoCandidate& candidate) const
     if (!candidate.toleranceSeen)
         colours.last() += QStringLiteral(" (%1)").arg(PhotoTextsIn(language).notSeen);
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
+    const int percent = static_cast<int>(std::floor(100 * candidate.confidence));
     const QString likelihood
-        = PhotoTextsIn(language).likelihood.arg(static_cast<int>(std::floor(100 * candidate.confidence)));
+        = percent > 0 ? PhotoTextsIn(language).likelihood.arg(percent) : PhotoTextsIn(language).belowOnePercent;
     return ReadingText(reading, FForm->DecimalSeparator()) + QStringLiteral(" – ") + colours.join(u' ')
         + QStringLiteral(" (") + likelihood + u')';
 }

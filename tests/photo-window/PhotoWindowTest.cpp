@@ -177,9 +177,13 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("sure");
         QTest::addColumn<QStringList>("rings");
-        QTest::newRow("German") << 0 << "sicher" << QStringList{"Gelb", "Violett", "Orange", "Gold"};
-        QTest::newRow("English") << 1 << "certain" << QStringList{"yellow", "magenta", "orange", "gold"};
-        QTest::newRow("French") << 2 << "fiable" << QStringList{"jaune", "violet", "orange", "dóre"};
+        QTest::addColumn<QString>("unlikely");
+        QTest::newRow("German") << 0 << "sicher" << QStringList{"Gelb", "Violett", "Orange", "Gold"}
+                                << "(unter 1\u00a0% wahrscheinlich)";
+        QTest::newRow("English") << 1 << "certain" << QStringList{"yellow", "magenta", "orange", "gold"}
+                                 << "(under 1% likely)";
+        QTest::newRow("French") << 2 << "fiable" << QStringList{"jaune", "violet", "orange", "dóre"}
+                                << "(probabilité inférieure à 1\u00a0%)";
     }
 
     void pastedPhotoIsReadAndReturnTakesIt()
@@ -187,6 +191,7 @@ private slots:
         QFETCH(int, language);
         QFETCH(QString, sure);
         QFETCH(QStringList, rings);
+        QFETCH(QString, unlikely);
         ui->Choose("InpLanguage", language);
         const QString before = ui->ValueBox()->text();
         QSignalSpy told(ui->speaker->Announcer(), &TAnnouncer::Announced);
@@ -196,6 +201,13 @@ private slots:
         QVERIFY2(Plain(Window()->ReadingLine()).startsWith(QStringLiteral("47 kOhm +- 5%")),
             qPrintable(Window()->ReadingLine()));
         QCOMPARE(RingColours(), rings);
+        // Beside a certain reading the others are next to impossible, which no "0 %" says.
+        const auto* list = Window()->findChild<QListWidget*>(QStringLiteral("Readings"));
+        QVERIFY2(list->count() >= 2 && Window()->Candidates().back().confidence < 0.01,
+            "a clear photo leaves unlikely ones");
+        for (int row = 0; row < list->count(); ++row)
+            QCOMPARE(list->item(row)->text().endsWith(unlikely),
+                Window()->Candidates()[static_cast<std::size_t>(row)].confidence < 0.01);
         QCOMPARE(ui->ValueBox()->text(), before); // nothing changes before Return
 
         QTest::keyClick(Window(), Qt::Key_Return);

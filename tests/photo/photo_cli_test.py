@@ -12,6 +12,7 @@ import importlib.util
 import json
 import math
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -91,6 +92,11 @@ class PhotoTool(unittest.TestCase):
         text = run(photo)
         self.assertEqual(text.returncode, 0)
         self.assertTrue(text.stdout.startswith("4.7 kOhm +- 5%: yellow violet red gold"), text.stdout)
+        # Each reading says how likely it is; one that rounds to no percent says so in words.
+        likelihoods = re.findall(r"\((.*?) likely\)", text.stdout)
+        expected = [f"{int(100 * r['confidence'] + 0.5)}%" if 100 * r["confidence"] >= 0.5 else "under 1%"
+                    for r in [reading, *reading["alternatives"]]]
+        self.assertEqual(likelihoods, expected)
 
     def test_a_photo_is_read_upright(self):
         # The same pixels, once as stored and once tagged as a phone held upright tags them: turned a quarter
