@@ -18,6 +18,7 @@
 #include <QJsonObject>
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -194,7 +195,7 @@ QString Text(const PhotoReading& reading)
         QString line = QStringLiteral("%1 +- %2%").arg(Ohms(candidate.value)).arg(candidate.tolerance);
         if (candidate.coefficient)
             line += QStringLiteral(", %1 ppm").arg(*candidate.coefficient);
-        const int percent = qRound(100 * candidate.confidence);
+        const int percent = std::min(qRound(100 * candidate.confidence), 99); // no reading is beyond doubt
         line += QStringLiteral(": %1 (%2 likely)")
                     .arg(words.join(u' '),
                         percent > 0 ? QStringLiteral("%1%").arg(percent) : QStringLiteral("under 1%"));

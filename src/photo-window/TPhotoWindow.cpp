@@ -443,7 +443,8 @@ QString TPhotoWindow::CandidateText(const PhotoCandidate& candidate) const
     if (!candidate.toleranceSeen)
         colours.last() += QStringLiteral(" (%1)").arg(PhotoTextsIn(language).notSeen);
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
-    const int percent = static_cast<int>(std::floor(100 * candidate.confidence));
+    // Rounded as zintabel-photo rounds it, and never 100 %: no reading of a photo is beyond doubt.
+    const int percent = std::min(qRound(100 * candidate.confidence), 99);
     const QString likelihood
         = percent > 0 ? PhotoTextsIn(language).likelihood.arg(percent) : PhotoTextsIn(language).belowOnePercent;
     return ReadingText(reading, FForm->DecimalSeparator()) + QStringLiteral(" – ") + colours.join(u' ')

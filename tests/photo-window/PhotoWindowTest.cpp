@@ -203,11 +203,11 @@ private slots:
         QCOMPARE(RingColours(), rings);
         // Beside a certain reading the others are next to impossible, which no "0 %" says.
         const auto* list = Window()->findChild<QListWidget*>(QStringLiteral("Readings"));
-        QVERIFY2(list->count() >= 2 && Window()->Candidates().back().confidence < 0.01,
+        QVERIFY2(list->count() >= 2 && Window()->Candidates().back().confidence < 0.005,
             "a clear photo leaves unlikely ones");
         for (int row = 0; row < list->count(); ++row)
             QCOMPARE(list->item(row)->text().endsWith(unlikely),
-                Window()->Candidates()[static_cast<std::size_t>(row)].confidence < 0.01);
+                Window()->Candidates()[static_cast<std::size_t>(row)].confidence < 0.005);
         QCOMPARE(ui->ValueBox()->text(), before); // nothing changes before Return
 
         QTest::keyClick(Window(), Qt::Key_Return);

@@ -94,7 +94,7 @@ class PhotoTool(unittest.TestCase):
         self.assertTrue(text.stdout.startswith("4.7 kOhm +- 5%: yellow violet red gold"), text.stdout)
         # Each reading says how likely it is; one that rounds to no percent says so in words.
         likelihoods = re.findall(r"\((.*?) likely\)", text.stdout)
-        expected = [f"{int(100 * r['confidence'] + 0.5)}%" if 100 * r["confidence"] >= 0.5 else "under 1%"
+        expected = [f"{min(int(100 * r['confidence'] + 0.5), 99)}%" if 100 * r["confidence"] >= 0.5 else "under 1%"
                     for r in [reading, *reading["alternatives"]]]
         self.assertEqual(likelihoods, expected)
 
