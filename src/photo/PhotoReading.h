@@ -76,7 +76,7 @@ struct PhotoCandidate {
 enum class PhotoStatus {
     Read, ///< a reading, perhaps to be checked
     NoResistor, ///< no body found, or more than one
-    NotAPart, ///< a body, but no code the tool can show (three rings, a single ring)
+    NotAPart, ///< a body, but no code the tool can show (one or two bands, or too many)
 };
 
 /// Why nothing was read, so that a window can say it in its own language.
@@ -86,7 +86,7 @@ enum class PhotoProblem {
     NothingStandsOut, ///< nothing in it stands out from the background
     MoreThanOne, ///< more than one resistor
     NoBodyShape, ///< what stands out is not long and round
-    RingCount, ///< a body with fewer than 4 or more than 6 rings
+    RingCount, ///< a body with fewer than 3 bands, or more than 8
     NoCode, ///< rings that give no colour code
 };
 

@@ -106,7 +106,7 @@ struct RealSet {
     const char* folder; ///< under real/
     Part part;
     std::vector<Variant> variants; ///< each photo changed in each of these ways; none: as taken
-    bool onePerPart; ///< the first photo of each part only
+    bool onePerPart; ///< the first photo of each part that can be changed only
     int mustRead; ///< right, of the photos the set has
     int sureMisreads; ///< wrong readings called sure that are tolerated
 };
@@ -126,10 +126,10 @@ TEST_P(RealPhotos, ReadAsDemanded)
     for (const Labelled& photo : PhotosIn(kFolder + u'/' + QString::fromLatin1(set.folder))) {
         if ((set.part == Part::Tuned && photo.heldOut) || (set.part == Part::HeldOut && !photo.heldOut))
             continue;
-        if (set.onePerPart && !partsSeen.insert(photo.rings).second)
-            continue;
         if (!set.variants.empty() && !photo.body)
             continue; // not placed, so not changed
+        if (set.onePerPart && !partsSeen.insert(photo.rings).second)
+            continue;
         const cv::Mat taken = Loaded(photo.path);
         ASSERT_FALSE(taken.empty()) << photo.path.toStdString();
         std::vector<std::pair<std::string, cv::Mat>> shots;
@@ -166,28 +166,28 @@ constexpr Variant kEveryVariant[] = {Variant::CloseCrop, Variant::Smaller, Varia
     Variant::Dimmer, Variant::WarmCast, Variant::CoolCast, Variant::Blurred, Variant::LowQuality,
     Variant::BusyBackground, Variant::WhitePaper, Variant::GreyPaper, Variant::DarkCloth, Variant::BlurredCloseCrop};
 
-// The figure each set demands stands beside it, with what read right when it was set. The fixed camera's
+// The figure each set demands stands beside it, with what reads right now. The fixed camera's
 // sets, as taken, demand what the reader is to do on a stranger's photos: 95 %. No reading called sure may
 // be wrong in any set.
 const RealSet kSets[] = {
-    {"FixedCameraTuned", "fixed-camera", Part::Tuned, {}, false, 65, 0}, // 66 of 68
+    {"FixedCameraTuned", "fixed-camera", Part::Tuned, {}, false, 65, 0}, // 67 of 68
     {"FixedCameraHeldOut", "fixed-camera", Part::HeldOut, {}, false, 57, 0}, // 59 of 60
     {"Microscope", ".", Part::Any, {}, false, 6, 0}, // 6 of 6
-    // One photo of each of the fixed camera's parts, changed as other cameras would have taken it.
-    {"CloseCrop", "fixed-camera", Part::Any, {Variant::CloseCrop}, true, 56, 0}, // 59 of 59
-    {"Smaller", "fixed-camera", Part::Any, {Variant::Smaller}, true, 56, 0}, // 58
-    {"Larger", "fixed-camera", Part::Any, {Variant::Larger}, true, 56, 0}, // 59
-    {"Turned", "fixed-camera", Part::Any, {Variant::Turned}, true, 56, 0}, // 59
-    {"Dimmer", "fixed-camera", Part::Any, {Variant::Dimmer}, true, 55, 0}, // 58
-    {"WarmCast", "fixed-camera", Part::Any, {Variant::WarmCast}, true, 55, 0}, // 58
-    {"CoolCast", "fixed-camera", Part::Any, {Variant::CoolCast}, true, 56, 0}, // 59
-    {"Blurred", "fixed-camera", Part::Any, {Variant::Blurred}, true, 55, 0}, // 58
-    {"LowQuality", "fixed-camera", Part::Any, {Variant::LowQuality}, true, 50, 0}, // 53
-    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 44, 0}, // 47
-    {"WhitePaper", "fixed-camera", Part::Any, {Variant::WhitePaper}, true, 56, 0}, // 59
-    {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 55, 0}, // 58
-    {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 57
-    {"BlurredCloseCrop", "fixed-camera", Part::Any, {Variant::BlurredCloseCrop}, true, 56, 0}, // 59
+    // One photo of each of the fixed camera's 60 parts, changed as other cameras would have taken it.
+    {"CloseCrop", "fixed-camera", Part::Any, {Variant::CloseCrop}, true, 56, 0}, // 60
+    {"Smaller", "fixed-camera", Part::Any, {Variant::Smaller}, true, 56, 0}, // 59
+    {"Larger", "fixed-camera", Part::Any, {Variant::Larger}, true, 56, 0}, // 60
+    {"Turned", "fixed-camera", Part::Any, {Variant::Turned}, true, 56, 0}, // 60
+    {"Dimmer", "fixed-camera", Part::Any, {Variant::Dimmer}, true, 55, 0}, // 59
+    {"WarmCast", "fixed-camera", Part::Any, {Variant::WarmCast}, true, 55, 0}, // 59
+    {"CoolCast", "fixed-camera", Part::Any, {Variant::CoolCast}, true, 56, 0}, // 60
+    {"Blurred", "fixed-camera", Part::Any, {Variant::Blurred}, true, 55, 0}, // 59
+    {"LowQuality", "fixed-camera", Part::Any, {Variant::LowQuality}, true, 50, 0}, // 54
+    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 44, 0}, // 48
+    {"WhitePaper", "fixed-camera", Part::Any, {Variant::WhitePaper}, true, 56, 0}, // 60
+    {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 55, 0}, // 59
+    {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 59
+    {"BlurredCloseCrop", "fixed-camera", Part::Any, {Variant::BlurredCloseCrop}, true, 56, 0}, // 60
     // The six microscope photos, each changed in every way: 76 of 84.
     {"MicroscopeChanged", ".", Part::Any, {std::begin(kEveryVariant), std::end(kEveryVariant)}, false, 72, 0},
 };
