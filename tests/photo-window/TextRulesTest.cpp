@@ -19,9 +19,9 @@ QStringList PhotoWindowTexts(int language)
     const PhotoTexts& t = PhotoTextsIn(language);
     QStringList texts{t.title, t.photoName, t.photoHelp, t.ringsName, t.ringColumn, t.colourColumn, t.measuredColumn,
         t.tableColumn, t.readingsName, t.readingsLabel, t.reading, t.alternative,
-        t.reading + t.colon + QStringLiteral("47 kOhm"), t.likelihood, t.belowOnePercent, t.sure, t.pleaseCheck, t.open, t.turnRound,
-        t.apply, t.close, t.openKeys, t.turnRoundKeys, t.applyKeys, t.closeKeys, t.busy, t.lineHint, t.lineEnd,
-        t.noOtherEnd, t.openTitle, t.readerFailed};
+        t.reading + t.colon + QStringLiteral("47 kOhm"), t.likelihood, t.belowOnePercent, t.sure, t.pleaseCheck, t.open,
+        t.turnRound, t.apply, t.close, t.openKeys, t.turnRoundKeys, t.applyKeys, t.closeKeys, t.busy, t.lineHint,
+        t.lineEnd, t.noOtherEnd, t.openTitle, t.readerFailed};
     for (const PhotoFileProblem problem :
         {PhotoFileProblem::Missing, PhotoFileProblem::NotReadable, PhotoFileProblem::NotAnImage,
             PhotoFileProblem::TooLarge, PhotoFileProblem::CutShort, PhotoFileProblem::Undecodable}) {
