@@ -183,6 +183,39 @@ bool Apart(const BodyCandidate& x, const BodyCandidate& y)
     return cv::norm(middle(x.line) - middle(y.line)) > halfLength(x.line) + halfLength(y.line);
 }
 
+// Whether a candidate is a ring of another that reads: it lies across that body, within it, and is no
+// longer than that body is thick. A bright ring of a close or blurred part stands out as a short thick
+// thing of its own.
+bool RingOf(const BodyCandidate& ring, const CandidateReading& body)
+{
+    if (body.reading.status != PhotoStatus::Read || body.body.line.width < 1.5 * ring.line.width)
+        return false;
+    const auto axisOf = [](const BodyLine& line) {
+        const cv::Point2d along(line.to.x - line.from.x, line.to.y - line.from.y);
+        return along / std::max(cv::norm(along), 1e-9);
+    };
+    const auto middle = [](const BodyLine& line) {
+        return cv::Point2d((line.from.x + line.to.x) / 2, (line.from.y + line.to.y) / 2);
+    };
+    const BodyLine& outer = body.body.line;
+    const cv::Point2d axis = axisOf(outer), across(-axis.y, axis.x);
+    const cv::Point2d offset = middle(ring.line) - middle(outer);
+    const double length = std::hypot(outer.to.x - outer.from.x, outer.to.y - outer.from.y);
+    const double ringLength = std::hypot(ring.line.to.x - ring.line.from.x, ring.line.to.y - ring.line.from.y);
+    return std::abs(offset.dot(axis)) <= 0.5 * length && std::abs(offset.dot(across)) <= 0.5 * outer.width
+        && std::abs(axisOf(ring.line).dot(axis)) < 0.5 && ringLength <= 1.3 * outer.width;
+}
+
+void LeaveOutRings(std::vector<CandidateReading>& read)
+{
+    std::vector<CandidateReading> kept;
+    for (const CandidateReading& c : read)
+        if (std::none_of(read.begin(), read.end(),
+                [&](const CandidateReading& other) { return &other != &c && RingOf(c.body, other); }))
+            kept.push_back(c);
+    read = std::move(kept);
+}
+
 } // namespace
 
 PhotoReading ReadAlong(const WorkingPhoto& working, const BodyLine& body)
@@ -248,6 +281,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
         reading.reason = search.reason;
         return reading;
     };
+    LeaveOutRings(read);
     if (read.empty())
         return nothingFound();
     const auto second = std::find_if(read.begin() + 1, read.end(),

@@ -188,7 +188,7 @@ const RealSet kSets[] = {
     {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 55, 0}, // 59
     {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 59
     {"BlurredCloseCrop", "fixed-camera", Part::Any, {Variant::BlurredCloseCrop}, true, 56, 0}, // 60
-    // The six microscope photos, each changed in every way: 76 of 84.
+    // The six microscope photos, each changed in every way: 77 of 84.
     {"MicroscopeChanged", ".", Part::Any, {std::begin(kEveryVariant), std::end(kEveryVariant)}, false, 72, 0},
 };
 
