@@ -77,6 +77,25 @@ std::vector<Lab> BodyColourAlong(const std::vector<Lab>& profile, std::size_t ca
     return along;
 }
 
+// A band that runs into an end cap and is far wider than the rings is what lies beyond the body's end,
+// a lead or the background, where the line found reaches past the body: a ring has body on both sides.
+void LeaveOutWhatLiesBeyond(BodyBands& found, const std::vector<bool>& atCap)
+{
+    std::vector<double> thickness;
+    for (const BandSighting& band : found.bands)
+        thickness.push_back(band.thickness);
+    if (thickness.size() < 4)
+        return;
+    std::vector<double> sorted = thickness;
+    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
+    const double typical = sorted[sorted.size() / 2];
+    for (std::size_t k = found.bands.size(); k-- > 0;)
+        if (atCap[k] && thickness[k] > 2.5 * typical) {
+            found.bands.erase(found.bands.begin() + static_cast<std::ptrdiff_t>(k));
+            found.fits.erase(found.fits.begin() + static_cast<std::ptrdiff_t>(k));
+        }
+}
+
 BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const std::optional<Lab>& surround)
 {
     const std::size_t n = profile.size();
@@ -100,6 +119,7 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const s
     found.kind = kind;
     std::vector<BandSighting>& bands = found.bands;
     const std::size_t minimum = std::max<std::size_t>(2, n / 60);
+    std::vector<bool> atCap; // whether a band's run reaches an end cap
     std::size_t i = cap;
     while (i + cap < n) {
         if (contrast[i] < threshold) {
@@ -110,6 +130,7 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const s
         while (end + cap < n && contrast[end] >= threshold)
             ++end;
         if (end - i >= minimum) {
+            atCap.push_back(i == cap || end + cap >= n);
             const std::size_t trim = (end - i) / 5;
             const Lab colour = MedianLab(std::vector<Lab>(profile.begin() + static_cast<std::ptrdiff_t>(i + trim),
                 profile.begin() + static_cast<std::ptrdiff_t>(end - trim)));
@@ -139,6 +160,7 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const s
         }
         i = end;
     }
+    LeaveOutWhatLiesBeyond(found, atCap);
     return found;
 }
 
@@ -161,9 +183,58 @@ std::optional<Lab> SurroundOf(const cv::Mat& lab, const BodyLine& body)
     return MedianLab(beside);
 }
 
+// The part of the profile on the body, where a line reaches past its ends onto the surface round it, as
+// one dragged from lead to lead does: from each end, what is clearly nearer the surface's colour than the
+// body's, where that reaches well in.
+// The body's own colour is taken from the line's middle third, which lies on the body however the line
+// overshoots.
+std::pair<std::size_t, std::size_t> OnTheBody(const std::vector<Lab>& profile, const std::optional<Lab>& surround)
+{
+    const std::size_t n = profile.size();
+    if (!surround || n < 30)
+        return {0, n};
+    const Lab body = MedianLab(std::vector<Lab>(
+        profile.begin() + static_cast<std::ptrdiff_t>(n / 3), profile.end() - static_cast<std::ptrdiff_t>(n / 3)));
+    constexpr double kSurfaceApart = 20; // a body hardly apart from the surface tells no end this way
+    if (Difference(body, *surround) < kSurfaceApart)
+        return {0, n};
+    // Clearly nearer: a dark ring is about as far from a light surface as from the body.
+    const auto beyond
+        = [&](std::size_t i) { return Difference(profile[i], *surround) < 0.5 * Difference(profile[i], body); };
+    std::size_t first = 0, last = n;
+    while (first < n / 3 && beyond(first))
+        ++first;
+    while (last > n - n / 3 && beyond(last - 1))
+        --last;
+    // A short stretch is the edge of the body or a ring by its end, which the end caps' margin covers.
+    const std::size_t least = n / 10;
+    return {first >= least ? first : 0, n - last >= least ? last : n};
+}
+
 } // namespace
 
 BodyBands FindBands(const cv::Mat& workingLab, const BodyLine& body, double toPhoto)
 {
-    return BandsOf(Profile(workingLab, body), Scaled(body, toPhoto), SurroundOf(workingLab, body));
+    const std::vector<Lab> profile = Profile(workingLab, body);
+    const std::optional<Lab> surround = SurroundOf(workingLab, body);
+    const auto [first, last] = OnTheBody(profile, surround);
+    if (first == 0 && last == profile.size())
+        return BandsOf(profile, Scaled(body, toPhoto), surround);
+    // Read along the part on the body, and tell where each band lies along the whole line.
+    const std::size_t n = profile.size();
+    const auto at = [&](std::size_t i) {
+        const double t = static_cast<double>(i) / static_cast<double>(n - 1);
+        return PhotoPoint{body.from.x + t * (body.to.x - body.from.x), body.from.y + t * (body.to.y - body.from.y)};
+    };
+    const BodyLine onBody{at(first), at(last - 1), body.width};
+    BodyBands found = BandsOf(std::vector<Lab>(profile.begin() + static_cast<std::ptrdiff_t>(first),
+                                  profile.begin() + static_cast<std::ptrdiff_t>(last)),
+        Scaled(onBody, toPhoto), surround);
+    const double share = static_cast<double>(last - 1 - first) / static_cast<double>(n - 1);
+    const double offset = static_cast<double>(first) / static_cast<double>(n - 1);
+    for (BandSighting& band : found.bands) {
+        band.position = offset + share * band.position;
+        band.thickness *= static_cast<double>(last - first) / static_cast<double>(n);
+    }
+    return found;
 }

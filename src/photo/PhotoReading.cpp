@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <tuple>
 
 namespace {
 
@@ -223,6 +224,53 @@ PhotoReading ReadAlong(const WorkingPhoto& working, const BodyLine& body)
     return ReadBands(working, body).reading;
 }
 
+namespace {
+
+// Whether one reading of a body is better than another: read before not read, the tolerance ring seen
+// before not seen, then the likelier.
+bool ReadsBetter(const PhotoReading& x, const PhotoReading& y)
+{
+    const auto rank = [](const PhotoReading& r) {
+        const bool read = r.status == PhotoStatus::Read;
+        return std::tuple(read, read && r.readings.front().toleranceSeen, read ? r.readings.front().confidence : 0.0);
+    };
+    return rank(x) > rank(y);
+}
+
+// A hand stops short of an end as often as it overshoots one: the body's ends are looked for a little
+// beyond the line drawn, the body read between them, and its bands told along the line as drawn.
+PhotoReading ReadAlongDrawn(const WorkingPhoto& working, const BodyLine& drawn)
+{
+    constexpr double kBeyond = 0.1; // of the line's length, at each end
+    const cv::Point2d from(drawn.from.x, drawn.from.y), to(drawn.to.x, drawn.to.y);
+    const double length = cv::norm(to - from);
+    const cv::Point2d axis = (to - from) / std::max(length, 1e-9);
+    const cv::Point2d before = from - kBeyond * (to - from), after = to + kBeyond * (to - from);
+    const cv::Point2d middle = (from + to) / 2;
+    const BodyLine found
+        = RefinedEnds(working.lab, {{before.x, before.y}, {after.x, after.y}, drawn.width}, {middle.x, middle.y});
+    const double foundLength = std::hypot(found.to.x - found.from.x, found.to.y - found.from.y);
+    PhotoReading reading = ReadAlong(working, drawn);
+    // The ends found may also fall short, at a dark ring on a dark surface: the line that reads better holds.
+    bool endsFound = false;
+    if (foundLength > 0.5 * length) {
+        PhotoReading between = ReadAlong(working, found);
+        endsFound = ReadsBetter(between, reading);
+        if (endsFound)
+            reading = std::move(between);
+    }
+    reading.body = Scaled(drawn, 1.0 / working.scale);
+    if (endsFound)
+        for (BandSighting& band : reading.bands) {
+            const cv::Point2d centre = cv::Point2d(band.centre.x, band.centre.y) * working.scale;
+            band.position = std::clamp((centre - from).dot(axis) / std::max(length, 1e-9), 0.0, 1.0);
+            band.thickness *= foundLength / std::max(length, 1e-9);
+        }
+    return reading;
+}
+
+} // namespace
+
 std::vector<CandidateReading> ReadEveryCandidate(const WorkingPhoto& working, const BodySearch& search)
 {
     std::vector<CandidateReading> read;
@@ -258,7 +306,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
             // A line drawn along the body says nothing of its width: about a third of its length is usual.
             body.width = 0.3 * std::hypot(body.to.x - body.from.x, body.to.y - body.from.y);
         }
-        return ReadAlong(working, body);
+        return ReadAlongDrawn(working, body);
     }
     // The faint search only where the usual one finds nothing that reads as a resistor: it sees more, and
     // costs as much again.

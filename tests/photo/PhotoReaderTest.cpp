@@ -197,6 +197,39 @@ const Trap kTraps[] = {
         }},
 };
 
+// A line dragged along the body by hand, on a dark surface: past both ends, far past one, or short of one.
+// What lies beyond the body, however wide, is no ring, a ring just beyond the line's end is one, and the
+// bands are told along the line as drawn.
+TEST(LineAlongTheBody, ReadsTheRingsWhereverTheHandStopped)
+{
+    const std::vector<std::int32_t> colours{Yellow, Violet, Red, Gold};
+    Shot shot = Vary(17, false);
+    shot.angle = 20;
+    shot.background = {40, 38, 42};
+    const QImage image = AsJpeg(RenderPhoto({colours, false}, shot), 85);
+    const std::pair<double, double> reaches[] = {{0.1, 0.1}, {0.45, 0.45}, {0.0, 0.6}, {0.6, 0.05}, {-0.05, 0.2}};
+    for (const auto& [pastFrom, pastTo] : reaches) {
+        SCOPED_TRACE(testing::Message() << "past the ends by " << pastFrom << " and " << pastTo);
+        const cv::Point2d from = AlongTheBody(shot, -0.5 - pastFrom, 0), to = AlongTheBody(shot, 0.5 + pastTo, 0);
+        PhotoOptions options;
+        options.along = BodyLine{{from.x, from.y}, {to.x, to.y}, 0};
+        const PhotoReading reading = ReadResistorPhoto(
+            {image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())}, options);
+        ASSERT_EQ(reading.status, PhotoStatus::Read) << reading.reason;
+        EXPECT_EQ(reading.readings.front().colours, colours);
+        ASSERT_TRUE(reading.body);
+        EXPECT_NEAR(reading.body->from.x, from.x, 1);
+        EXPECT_NEAR(reading.body->to.y, to.y, 1);
+        for (std::size_t band = 0; band < reading.bands.size(); ++band) {
+            EXPECT_GE(reading.bands[band].position, 0);
+            EXPECT_LE(reading.bands[band].position, 1);
+            if (band > 0) {
+                EXPECT_GT(reading.bands[band].position, reading.bands[band - 1].position);
+            }
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     RealPhotoTraps, Traps, testing::ValuesIn(kTraps), [](const auto& row) { return std::string(row.param.name); });
 
