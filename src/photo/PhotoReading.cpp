@@ -124,10 +124,19 @@ double ScoreOf(const CandidateReading& c)
 // the edge of a board, a lead, never reads so.
 constexpr double kSecondPartMargin = 1.5;
 
+// Whether any ring has a hue: a glint crossed by a lead shows white, grey and black stripes only, which
+// hardly any part's code is made of.
+bool SomeRingHasAHue(const PhotoCandidate& reading)
+{
+    using enum TResistanceModel::ColorIndex;
+    return std::any_of(reading.colours.begin(), reading.colours.end(),
+        [](std::int32_t colour) { return colour != Black && colour != Grey && colour != White && colour != Silver; });
+}
+
 bool ReadsAsResistor(const CandidateReading& c)
 {
     return c.reading.status == PhotoStatus::Read && c.reading.readings.front().toleranceSeen && c.ringFit > -2.0
-        && c.ringContrast > 0.75 * kClearContrast && c.score > -1.0;
+        && c.ringContrast > 0.75 * kClearContrast && c.score > -1.0 && SomeRingHasAHue(c.reading.readings.front());
 }
 
 // Whether the likeliest reading names two rings alike whose colours measured clearly apart, as a bright

@@ -175,10 +175,10 @@ const RealSet kSets[] = {
     {"Microscope", ".", Part::Any, {}, false, 6, 0}, // 6 of 6
     // One photo of each of the fixed camera's 60 parts, changed as other cameras would have taken it.
     {"CloseCrop", "fixed-camera", Part::Any, {Variant::CloseCrop}, true, 56, 0}, // 60
-    {"Smaller", "fixed-camera", Part::Any, {Variant::Smaller}, true, 56, 0}, // 59
+    {"Smaller", "fixed-camera", Part::Any, {Variant::Smaller}, true, 56, 0}, // 60
     {"Larger", "fixed-camera", Part::Any, {Variant::Larger}, true, 56, 0}, // 60
     {"Turned", "fixed-camera", Part::Any, {Variant::Turned}, true, 56, 0}, // 60
-    {"Dimmer", "fixed-camera", Part::Any, {Variant::Dimmer}, true, 55, 0}, // 59
+    {"Dimmer", "fixed-camera", Part::Any, {Variant::Dimmer}, true, 55, 0}, // 60
     {"WarmCast", "fixed-camera", Part::Any, {Variant::WarmCast}, true, 55, 0}, // 59
     {"CoolCast", "fixed-camera", Part::Any, {Variant::CoolCast}, true, 56, 0}, // 60
     {"Blurred", "fixed-camera", Part::Any, {Variant::Blurred}, true, 55, 0}, // 59
@@ -194,6 +194,27 @@ const RealSet kSets[] = {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, RealPhotos, testing::ValuesIn(kSets), [](const auto& row) { return std::string(row.param.name); });
+
+// A lamp's glint on the fixed camera's board with a lead across it shows white, grey and black stripes on
+// a lighter disc: no second resistor beside the part, in these two changed photos.
+TEST(RealPhotoTraps, ALeadAcrossAGlintIsNoSecondResistor)
+{
+    const std::pair<const char*, Variant> photos[]
+        = {{"blue-grey-orange-gold-87.jpg", Variant::Smaller}, {"brown-black-yellow-gold-97.jpg", Variant::Dimmer}};
+    const std::vector<Labelled> all = PhotosIn(kFolder + QStringLiteral("/fixed-camera"));
+    for (const auto& [file, variant] : photos) {
+        SCOPED_TRACE(file);
+        const auto photo = std::find_if(
+            all.begin(), all.end(), [&](const Labelled& p) { return p.path.endsWith(QLatin1String(file)); });
+        ASSERT_NE(photo, all.end());
+        ASSERT_TRUE(photo->body);
+        const cv::Mat rgb
+            = VariantOf(Loaded(photo->path), *photo->body, variant, static_cast<std::uint32_t>(qHash(photo->path)));
+        const PhotoReading reading = ReadResistorPhoto({rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step)});
+        EXPECT_NE(reading.problem, PhotoProblem::MoreThanOne);
+        EXPECT_TRUE(ValueRight(reading, photo->colours)) << reading.reason;
+    }
+}
 
 // A line dragged along the body in the photo window, as a hand draws it: end to end, past the ends or short
 // of one, with no width, on every photo whose body is placed.
