@@ -86,9 +86,7 @@ void LeaveOutWhatLiesBeyond(BodyBands& found, const std::vector<bool>& atCap)
         thickness.push_back(band.thickness);
     if (thickness.size() < 4)
         return;
-    std::vector<double> sorted = thickness;
-    std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(sorted.size() / 2), sorted.end());
-    const double typical = sorted[sorted.size() / 2];
+    const double typical = Median(thickness);
     for (std::size_t k = found.bands.size(); k-- > 0;)
         if (atCap[k] && thickness[k] > 2.5 * typical) {
             found.bands.erase(found.bands.begin() + static_cast<std::ptrdiff_t>(k));
@@ -222,9 +220,9 @@ BodyBands FindBands(const cv::Mat& workingLab, const BodyLine& body, double toPh
         return BandsOf(profile, Scaled(body, toPhoto), surround);
     // Read along the part on the body, and tell where each band lies along the whole line.
     const std::size_t n = profile.size();
-    const auto at = [&](std::size_t i) {
+    const auto at = [&, run = RunOf(body)](std::size_t i) {
         const double t = static_cast<double>(i) / static_cast<double>(n - 1);
-        return PhotoPoint{body.from.x + t * (body.to.x - body.from.x), body.from.y + t * (body.to.y - body.from.y)};
+        return PhotoPoint{body.from.x + t * run.x, body.from.y + t * run.y};
     };
     const BodyLine onBody{at(first), at(last - 1), body.width};
     BodyBands found = BandsOf(std::vector<Lab>(profile.begin() + static_cast<std::ptrdiff_t>(first),

@@ -19,15 +19,21 @@ constexpr int kCandidatesPerMask = 6;
 constexpr double kLeastElongation = 1.6;
 constexpr double kMostElongation = 7.0;
 
+// Every other pixel of the photo's border, a twentieth of its shorter side deep.
+template <class Visit> void ForEachBorderPixel(const cv::Mat& image, const Visit& visit)
+{
+    const int margin = std::max(2, std::min(image.cols, image.rows) / 20);
+    for (int y = 0; y < image.rows; y += 2)
+        for (int x = 0; x < image.cols; x += 2)
+            if (x < margin || y < margin || x >= image.cols - margin || y >= image.rows - margin)
+                visit(x, y);
+}
+
 // The background is what the photo's border shows most.
 Lab BorderColour(const cv::Mat& lab)
 {
     std::vector<Lab> border;
-    const int margin = std::max(2, std::min(lab.cols, lab.rows) / 20);
-    for (int y = 0; y < lab.rows; y += 2)
-        for (int x = 0; x < lab.cols; x += 2)
-            if (x < margin || y < margin || x >= lab.cols - margin || y >= lab.rows - margin)
-                border.push_back(LabAt(lab, x, y));
+    ForEachBorderPixel(lab, [&](int x, int y) { border.push_back(LabAt(lab, x, y)); });
     return MedianLab(border);
 }
 
@@ -111,11 +117,7 @@ cv::Mat SurroundingBackground(const cv::Mat& lab)
 double BorderQuantile(const cv::Mat& difference, double share)
 {
     std::vector<double> border;
-    const int margin = std::max(2, std::min(difference.cols, difference.rows) / 20);
-    for (int y = 0; y < difference.rows; y += 2)
-        for (int x = 0; x < difference.cols; x += 2)
-            if (x < margin || y < margin || x >= difference.cols - margin || y >= difference.rows - margin)
-                border.push_back(difference.at<std::uint8_t>(y, x));
+    ForEachBorderPixel(difference, [&](int x, int y) { border.push_back(difference.at<std::uint8_t>(y, x)); });
     if (border.empty())
         return 0;
     const auto at = border.begin() + static_cast<std::ptrdiff_t>(share * static_cast<double>(border.size() - 1));
@@ -174,6 +176,37 @@ std::pair<cv::Point2d, cv::Point2d> AxisOf(const std::vector<cv::Point>& points)
         {pca.eigenvectors.at<double>(0, 0), pca.eigenvectors.at<double>(0, 1)}};
 }
 
+// How thick what stands out in `mask` is across the axis at `centre`, within `reach` either side.
+double Thickness(const cv::Mat& mask, cv::Point2d centre, cv::Point2d across, double reach)
+{
+    int count = 0;
+    for (double s = -reach; s <= reach; s += 1.0) {
+        const cv::Point2d p = centre + s * across;
+        const int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
+        if (x >= 0 && y >= 0 && x < mask.cols && y < mask.rows && mask.at<std::uint8_t>(y, x))
+            ++count;
+    }
+    return count;
+}
+
+// How far a walk from `start`, a step at a time in the direction of `step`, finds what `holds`: where it
+// last held, going on across gaps of up to `gapAllowed` steps, no farther than `limit` from the start.
+template <class Holds>
+double FarthestHolding(double start, double step, double limit, int gapAllowed, const Holds& holds)
+{
+    double reached = start;
+    int gap = 0;
+    for (double t = start; std::abs(t - start) <= limit && gap <= gapAllowed; t += step) {
+        if (holds(t)) {
+            reached = t;
+            gap = 0;
+        } else {
+            ++gap;
+        }
+    }
+    return reached;
+}
+
 // From the middle of a core along its axis to where the thickness falls to that of a lead, each way. A ring
 // as light or dark as the background leaves a gap in what stands out: the walk goes on across gaps
 // narrower than a ring can be.
@@ -182,22 +215,9 @@ std::pair<double, double> EndsAlong(const cv::Mat& mask, cv::Point2d middle, cv:
     const cv::Point2d across(-axis.y, axis.x);
     const double leadThickness = 0.45 * width;
     const int gapAllowed = std::max(3, static_cast<int>(0.35 * width));
-    double ends[2] = {0, 0};
-    for (int side = 0; side < 2; ++side) {
-        const double sign = side == 0 ? -1.0 : 1.0;
-        double reached = 0;
-        int gap = 0;
-        for (double s = 1; s < std::max(mask.cols, mask.rows) && gap <= gapAllowed; s += 1) {
-            if (Thickness(mask, middle + sign * s * axis, across, width) > leadThickness) {
-                reached = s;
-                gap = 0;
-            } else {
-                ++gap;
-            }
-        }
-        ends[side] = sign * reached;
-    }
-    return {ends[0], ends[1]};
+    const double limit = std::max(mask.cols, mask.rows) - 1;
+    const auto thick = [&](double s) { return Thickness(mask, middle + s * axis, across, width) > leadThickness; };
+    return {FarthestHolding(0, -1, limit, gapAllowed, thick), FarthestHolding(0, 1, limit, gapAllowed, thick)};
 }
 
 // Whether the edges of the photo show a thin line going on from `end` along `outward`, as a lead does:
@@ -279,13 +299,10 @@ void AddCandidates(const cv::Mat& mask, const cv::Mat& lab, std::vector<BodyCand
 // Whether two candidates are the same body, found twice.
 bool SameBody(const BodyCandidate& x, const BodyCandidate& y)
 {
-    const cv::Point2d xm((x.line.from.x + x.line.to.x) / 2, (x.line.from.y + x.line.to.y) / 2);
-    const cv::Point2d ym((y.line.from.x + y.line.to.x) / 2, (y.line.from.y + y.line.to.y) / 2);
-    const cv::Point2d xd(x.line.to.x - x.line.from.x, x.line.to.y - x.line.from.y);
-    const cv::Point2d yd(y.line.to.x - y.line.from.x, y.line.to.y - y.line.from.y);
-    const double cosine = std::abs(xd.dot(yd)) / std::max(cv::norm(xd) * cv::norm(yd), 1e-9);
-    const double length = std::max(cv::norm(xd), cv::norm(yd));
-    return cv::norm(xm - ym) < 0.15 * length && cosine > 0.97 && std::abs(cv::norm(xd) - cv::norm(yd)) < 0.2 * length;
+    const double xLength = LengthOf(x.line), yLength = LengthOf(y.line), length = std::max(xLength, yLength);
+    const double cosine = std::abs(RunOf(x.line).dot(RunOf(y.line))) / std::max(xLength * yLength, 1e-9);
+    return cv::norm(MiddleOf(x.line) - MiddleOf(y.line)) < 0.15 * length && cosine > 0.97
+        && std::abs(xLength - yLength) < 0.2 * length;
 }
 
 } // namespace
@@ -331,37 +348,12 @@ BodyLine RefinedEnds(const cv::Mat& workingLab, const BodyLine& line, PhotoPoint
         return true;
     };
     const int gapAllowed = std::max(3, static_cast<int>(0.35 * w));
-    double ends[2] = {0, length};
-    for (int side = 0; side < 2; ++side) {
-        const double sign = side == 0 ? -1.0 : 1.0;
-        double reached = start;
-        int gap = 0;
-        for (double t = start; std::abs(t - start) <= 0.8 * length && gap <= gapAllowed; t += sign) {
-            if (isBody(t)) {
-                reached = t;
-                gap = 0;
-            } else {
-                ++gap;
-            }
-        }
-        ends[side] = reached;
-    }
+    const double ends[2] = {FarthestHolding(start, -1, 0.8 * length, gapAllowed, isBody),
+        FarthestHolding(start, 1, 0.8 * length, gapAllowed, isBody)};
     if (ends[1] - ends[0] < kLeastElongation * w)
         return line;
     const cv::Point2d refinedFrom = from + ends[0] * axis, refinedTo = from + ends[1] * axis;
     return {{refinedFrom.x, refinedFrom.y}, {refinedTo.x, refinedTo.y}, line.width};
-}
-
-double Thickness(const cv::Mat& mask, cv::Point2d centre, cv::Point2d across, double reach)
-{
-    int count = 0;
-    for (double s = -reach; s <= reach; s += 1.0) {
-        const cv::Point2d p = centre + s * across;
-        const int x = static_cast<int>(std::lround(p.x)), y = static_cast<int>(std::lround(p.y));
-        if (x >= 0 && y >= 0 && x < mask.cols && y < mask.rows && mask.at<std::uint8_t>(y, x))
-            ++count;
-    }
-    return count;
 }
 
 BodyFinder::BodyFinder(const cv::Mat& workingLab)
@@ -419,19 +411,5 @@ BodySearch BodyFinder::Find(Contrast contrast) const
     } else {
         search.problem = PhotoProblem::None;
     }
-    return search;
-}
-
-BodySearch FindBodyCandidates(const cv::Mat& workingLab)
-{
-    const BodyFinder finder(workingLab);
-    BodySearch search = finder.Find(Contrast::Usual);
-    const BodySearch faint = finder.Find(Contrast::Faint);
-    for (const BodyCandidate& candidate : faint.candidates)
-        if (std::none_of(search.candidates.begin(), search.candidates.end(),
-                [&](const BodyCandidate& kept) { return SameBody(kept, candidate); }))
-            search.candidates.push_back(candidate);
-    if (!faint.candidates.empty() && search.problem != PhotoProblem::None)
-        search.problem = PhotoProblem::None;
     return search;
 }

@@ -49,13 +49,7 @@ private:
     std::vector<cv::Mat> FDifferences; // from each kind of background
 };
 
-/// Both searches, the usual and the faint, as one.
-BodySearch FindBodyCandidates(const cv::Mat& workingLab);
-
 /// The body's ends found again at the working size, where the outline found at a coarser size may have
 /// taken in a lead, a glint or a shadow by an end, or left out an end cap: the body is where the colour
 /// across it differs from that beside it, and the thin lead is not.
 BodyLine RefinedEnds(const cv::Mat& workingLab, const BodyLine& line, PhotoPoint inside);
-
-/// How thick what stands out in `mask` is across the axis at `centre`, within `reach` either side.
-double Thickness(const cv::Mat& mask, cv::Point2d centre, cv::Point2d across, double reach);

@@ -5,7 +5,6 @@
 
 #include "BandFinder.h"
 #include "BodyFinder.h"
-#include "CandidateReading.h"
 #include "RingDecoder.h"
 #include "WorkingPhoto.h"
 
@@ -21,6 +20,17 @@ std::string RingCountReason(std::size_t count)
     const std::string seen = count == 0 ? "no rings" : count == 1 ? "1 ring" : std::to_string(count) + " rings";
     return "the body shows " + seen + ": a part the tool can show has 4, 5 or 6";
 }
+
+/// One place a body may lie, read: what its rings give, and how well it reads as a resistor.
+struct CandidateReading {
+    BodyCandidate body;
+    PhotoReading reading;
+    double ringFit; ///< how much its rings look like printed rings: the mean fit of the colours read
+    double bodyChroma; ///< how coloured its body is, in neutral light
+    double spacing; ///< how evenly its rings are spaced: 0 for evenly, more the less so
+    double ringContrast; ///< how far its rings stand out from the body, at the least, in neutral light
+    double score; ///< the higher, the likelier this is the resistor
+};
 
 struct AlongTheBody {
     PhotoReading reading;
@@ -143,18 +153,12 @@ bool ReadsAsResistor(const CandidateReading& c)
 // red and a darker red-brown beside it.
 bool NamesApartAlike(const PhotoReading& reading)
 {
-    constexpr double kApart = 18; // in neutral light, as the decoder counts clearly apart
     const PhotoCandidate& best = reading.readings.front();
     const std::vector<std::size_t> bands = BandsOfRings(best, reading.bands.size());
     for (std::size_t i = 0; i < bands.size(); ++i)
-        for (std::size_t j = i + 1; j < bands.size(); ++j) {
-            const auto& x = reading.bands[bands[i]].neutral;
-            const auto& y = reading.bands[bands[j]].neutral;
-            const double apart = std::sqrt(
-                0.5 * (x[0] - y[0]) * (x[0] - y[0]) + (x[1] - y[1]) * (x[1] - y[1]) + (x[2] - y[2]) * (x[2] - y[2]));
-            if (best.colours[i] == best.colours[j] && apart >= kApart)
+        for (std::size_t j = i + 1; j < bands.size(); ++j)
+            if (best.colours[i] == best.colours[j] && ClearlyApart(reading.bands[bands[i]], reading.bands[bands[j]]))
                 return true;
-        }
     return false;
 }
 
@@ -185,12 +189,7 @@ bool LooksSound(const CandidateReading& c)
 // Whether two candidates lie apart, not one on the other.
 bool Apart(const BodyCandidate& x, const BodyCandidate& y)
 {
-    const auto middle = [](const BodyLine& line) {
-        return cv::Point2d((line.from.x + line.to.x) / 2, (line.from.y + line.to.y) / 2);
-    };
-    const auto halfLength
-        = [](const BodyLine& line) { return 0.5 * std::hypot(line.to.x - line.from.x, line.to.y - line.from.y); };
-    return cv::norm(middle(x.line) - middle(y.line)) > halfLength(x.line) + halfLength(y.line);
+    return cv::norm(MiddleOf(x.line) - MiddleOf(y.line)) > 0.5 * (LengthOf(x.line) + LengthOf(y.line));
 }
 
 // Whether a candidate is a ring of another that reads: it lies across that body, within it, and is no
@@ -200,20 +199,12 @@ bool RingOf(const BodyCandidate& ring, const CandidateReading& body)
 {
     if (body.reading.status != PhotoStatus::Read || body.body.line.width < 1.5 * ring.line.width)
         return false;
-    const auto axisOf = [](const BodyLine& line) {
-        const cv::Point2d along(line.to.x - line.from.x, line.to.y - line.from.y);
-        return along / std::max(cv::norm(along), 1e-9);
-    };
-    const auto middle = [](const BodyLine& line) {
-        return cv::Point2d((line.from.x + line.to.x) / 2, (line.from.y + line.to.y) / 2);
-    };
     const BodyLine& outer = body.body.line;
-    const cv::Point2d axis = axisOf(outer), across(-axis.y, axis.x);
-    const cv::Point2d offset = middle(ring.line) - middle(outer);
-    const double length = std::hypot(outer.to.x - outer.from.x, outer.to.y - outer.from.y);
-    const double ringLength = std::hypot(ring.line.to.x - ring.line.from.x, ring.line.to.y - ring.line.from.y);
+    const double length = LengthOf(outer), ringLength = LengthOf(ring.line);
+    const cv::Point2d axis = RunOf(outer) / std::max(length, 1e-9), across(-axis.y, axis.x);
+    const cv::Point2d offset = MiddleOf(ring.line) - MiddleOf(outer);
     return std::abs(offset.dot(axis)) <= 0.5 * length && std::abs(offset.dot(across)) <= 0.5 * outer.width
-        && std::abs(axisOf(ring.line).dot(axis)) < 0.5 && ringLength <= 1.3 * outer.width;
+        && std::abs(RunOf(ring.line).dot(axis)) < 0.5 * ringLength && ringLength <= 1.3 * outer.width;
 }
 
 void LeaveOutRings(std::vector<CandidateReading>& read)
@@ -225,15 +216,6 @@ void LeaveOutRings(std::vector<CandidateReading>& read)
             kept.push_back(c);
     read = std::move(kept);
 }
-
-} // namespace
-
-PhotoReading ReadAlong(const WorkingPhoto& working, const BodyLine& body)
-{
-    return ReadBands(working, body).reading;
-}
-
-namespace {
 
 // Whether one reading of a body is better than another: read before not read, the tolerance ring seen
 // before not seen, then the likelier.
@@ -251,19 +233,18 @@ bool ReadsBetter(const PhotoReading& x, const PhotoReading& y)
 PhotoReading ReadAlongDrawn(const WorkingPhoto& working, const BodyLine& drawn)
 {
     constexpr double kBeyond = 0.1; // of the line's length, at each end
-    const cv::Point2d from(drawn.from.x, drawn.from.y), to(drawn.to.x, drawn.to.y);
-    const double length = cv::norm(to - from);
-    const cv::Point2d axis = (to - from) / std::max(length, 1e-9);
-    const cv::Point2d before = from - kBeyond * (to - from), after = to + kBeyond * (to - from);
-    const cv::Point2d middle = (from + to) / 2;
+    const cv::Point2d from(drawn.from.x, drawn.from.y), to(drawn.to.x, drawn.to.y), run = RunOf(drawn);
+    const double length = LengthOf(drawn);
+    const cv::Point2d axis = run / std::max(length, 1e-9);
+    const cv::Point2d before = from - kBeyond * run, after = to + kBeyond * run, middle = MiddleOf(drawn);
     const BodyLine found
         = RefinedEnds(working.lab, {{before.x, before.y}, {after.x, after.y}, drawn.width}, {middle.x, middle.y});
-    const double foundLength = std::hypot(found.to.x - found.from.x, found.to.y - found.from.y);
-    PhotoReading reading = ReadAlong(working, drawn);
+    const double foundLength = LengthOf(found);
+    PhotoReading reading = ReadBands(working, drawn).reading;
     // The ends found may also fall short, at a dark ring on a dark surface: the line that reads better holds.
     bool endsFound = false;
     if (foundLength > 0.5 * length) {
-        PhotoReading between = ReadAlong(working, found);
+        PhotoReading between = ReadBands(working, found).reading;
         endsFound = ReadsBetter(between, reading);
         if (endsFound)
             reading = std::move(between);
@@ -278,16 +259,13 @@ PhotoReading ReadAlongDrawn(const WorkingPhoto& working, const BodyLine& drawn)
     return reading;
 }
 
-} // namespace
-
+// Every candidate read, in the order found.
 std::vector<CandidateReading> ReadEveryCandidate(const WorkingPhoto& working, const BodySearch& search)
 {
     std::vector<CandidateReading> read;
     for (BodyCandidate candidate : search.candidates) {
         candidate.line = RefinedEnds(working.lab, candidate.line, candidate.core);
-        candidate.elongation
-            = std::hypot(candidate.line.to.x - candidate.line.from.x, candidate.line.to.y - candidate.line.from.y)
-            / candidate.line.width;
+        candidate.elongation = LengthOf(candidate.line) / candidate.line.width;
         AlongTheBody along = ReadBands(working, candidate.line);
         const Lab body = InNeutralLight(along.bands.bodyColour, along.bands.bodyColour, along.bands.kind);
         CandidateReading c{candidate, std::move(along.reading), 0, std::hypot(body.a, body.b), 0, 0, 0};
@@ -299,6 +277,8 @@ std::vector<CandidateReading> ReadEveryCandidate(const WorkingPhoto& working, co
     }
     return read;
 }
+
+} // namespace
 
 PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& options)
 {
@@ -313,7 +293,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
         BodyLine body = Scaled(*options.along, working.scale);
         if (body.width <= 0) {
             // A line drawn along the body says nothing of its width: about a third of its length is usual.
-            body.width = 0.3 * std::hypot(body.to.x - body.from.x, body.to.y - body.from.y);
+            body.width = 0.3 * LengthOf(body);
         }
         return ReadAlongDrawn(working, body);
     }

@@ -123,7 +123,7 @@ std::pair<Pairs, Pairs> AlikeAndApart(const std::vector<const BandSighting*>& ri
         for (std::size_t j = i + 1; j < rings.size(); ++j) {
             if (Overlap(rings[i]->likelihoods, rings[j]->likelihoods) >= kAlike)
                 alike.emplace_back(i, j);
-            else if (NeutralDifference(*rings[i], *rings[j]) >= kApart)
+            else if (ClearlyApart(*rings[i], *rings[j]))
                 apart.emplace_back(i, j);
         }
     return {alike, apart};
@@ -303,4 +303,9 @@ std::vector<std::size_t> BandsOfRings(const PhotoCandidate& candidate, std::size
         std::reverse(bands.begin(), bands.end());
     bands.resize(std::min(bands.size(), candidate.colours.size()));
     return bands;
+}
+
+bool ClearlyApart(const BandSighting& x, const BandSighting& y)
+{
+    return NeutralDifference(x, y) >= kApart;
 }

@@ -23,6 +23,10 @@ std::optional<PhotoCandidate> CandidateOf(const std::vector<std::int32_t>& colou
 /// rings, the three turn.
 std::optional<PhotoCandidate> TurnedRound(const PhotoCandidate& candidate);
 
+/// Whether two bands' colours measured clearly apart in neutral light, as a bright red and a darker
+/// red-brown beside it: such rings are not the same colour.
+bool ClearlyApart(const BandSighting& x, const BandSighting& y);
+
 /// For each ring of `candidate`, from ring 1, the band it was seen as, of `bandCount` from the body's `from`
 /// end.
 std::vector<std::size_t> BandsOfRings(const PhotoCandidate& candidate, std::size_t bandCount);

@@ -101,3 +101,18 @@ BodyLine Scaled(const BodyLine& line, double factor)
     return {
         {line.from.x * factor, line.from.y * factor}, {line.to.x * factor, line.to.y * factor}, line.width * factor};
 }
+
+cv::Point2d MiddleOf(const BodyLine& line)
+{
+    return {(line.from.x + line.to.x) / 2, (line.from.y + line.to.y) / 2};
+}
+
+cv::Point2d RunOf(const BodyLine& line)
+{
+    return {line.to.x - line.from.x, line.to.y - line.from.y};
+}
+
+double LengthOf(const BodyLine& line)
+{
+    return cv::norm(RunOf(line));
+}

@@ -30,3 +30,8 @@ Lab MedianLab(const std::vector<Lab>& colours);
 double Difference(const Lab& x, const Lab& y);
 
 BodyLine Scaled(const BodyLine& line, double factor);
+
+/// A line's middle, its run from end to end, and its length.
+cv::Point2d MiddleOf(const BodyLine& line);
+cv::Point2d RunOf(const BodyLine& line);
+double LengthOf(const BodyLine& line);
