@@ -18,7 +18,6 @@
 #include <QJsonObject>
 #include <QStringList>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -195,7 +194,7 @@ QString Text(const PhotoReading& reading)
         QString line = QStringLiteral("%1 +- %2%").arg(Ohms(candidate.value)).arg(candidate.tolerance);
         if (candidate.coefficient)
             line += QStringLiteral(", %1 ppm").arg(*candidate.coefficient);
-        const int percent = std::min(qRound(100 * candidate.confidence), 99); // no reading is beyond doubt
+        const int percent = PercentLikely(candidate.confidence);
         line += QStringLiteral(": %1 (%2 likely)")
                     .arg(words.join(u' '),
                         percent > 0 ? QStringLiteral("%1%").arg(percent) : QStringLiteral("under 1%"));

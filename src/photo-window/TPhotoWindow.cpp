@@ -443,8 +443,7 @@ QString TPhotoWindow::CandidateText(const PhotoCandidate& candidate) const
     if (!candidate.toleranceSeen)
         colours.last() += QStringLiteral(" (%1)").arg(PhotoTextsIn(language).notSeen);
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
-    // Rounded as zintabel-photo rounds it, and never 100 %: no reading of a photo is beyond doubt.
-    const int percent = std::min(qRound(100 * candidate.confidence), 99);
+    const int percent = PercentLikely(candidate.confidence);
     const QString likelihood
         = percent > 0 ? PhotoTextsIn(language).likelihood.arg(percent) : PhotoTextsIn(language).belowOnePercent;
     return ReadingText(reading, FForm->DecimalSeparator()) + QStringLiteral(" – ") + colours.join(u' ')

@@ -6,6 +6,7 @@
 #include "StandardSeries.h"
 #include "TResistanceModel.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -103,6 +104,13 @@ struct PhotoReading {
 
 /// At least this confidence makes a reading sure.
 constexpr double kSureConfidence = 0.9;
+
+/// How likely a reading is, in whole percent as both the window and the command line tell it: rounded,
+/// and never 100, since no reading of a photo is beyond doubt.
+constexpr int PercentLikely(double confidence)
+{
+    return std::min(static_cast<int>(100 * confidence + 0.5), 99);
+}
 
 /// Reads the resistor in a photo. Any size is read scaled down to at most `kWorkingSide` pixels a side.
 PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& options = {});

@@ -169,8 +169,8 @@ void AddReadings(const std::vector<const BandSighting*>& rings, bool fromTo, std
     for (std::size_t ring = 0; ring < rings.size(); ++ring)
         choices.push_back(LikeliestColours(rings[ring]->likelihoods, bands[ring]));
     const auto toleranceRing = static_cast<std::size_t>(std::find(bands.begin(), bands.end(), 4) - bands.begin());
-    const double start = base
-        + (toleranceSeen ? kGapWeight * GapEvidence(rings, toleranceRing) : kGapWeight * EndEvidence(rings, fromTo));
+    const double start
+        = base + kGapWeight * (toleranceSeen ? GapEvidence(rings, toleranceRing) : EndEvidence(rings, fromTo));
     const auto [alike, apart] = AlikeAndApart(rings);
 
     std::vector<std::size_t> pick(rings.size(), 0);
