@@ -116,12 +116,39 @@ void PrintTo(const RealSet& set, std::ostream* os)
     *os << set.name;
 }
 
+PhotoReading Read(const cv::Mat& rgb, const PhotoOptions& options = {})
+{
+    return ReadResistorPhoto({rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step)}, options);
+}
+
+// How a set read: each photo counted, and each miss told by name.
+struct Tally {
+    int photos = 0, right = 0, sure = 0, sureAndWrong = 0;
+
+    void Count(const PhotoReading& reading, bool isRight, const std::string& name)
+    {
+        ++photos;
+        right += isRight ? 1 : 0;
+        sure += reading.sure ? 1 : 0;
+        sureAndWrong += reading.sure && !isRight ? 1 : 0;
+        if (!isRight)
+            std::printf("  %s: %s\n", name.c_str(),
+                reading.status == PhotoStatus::Read ? (reading.sure ? "misread, sure" : "misread")
+                                                    : reading.reason.c_str());
+    }
+
+    void Print(const char* set) const
+    {
+        std::printf("%s: %d of %d right, %d called sure, %d of them wrong\n", set, right, photos, sure, sureAndWrong);
+    }
+};
+
 class RealPhotos : public testing::TestWithParam<RealSet> { };
 
 TEST_P(RealPhotos, ReadAsDemanded)
 {
     const RealSet& set = GetParam();
-    int photos = 0, right = 0, sure = 0, sureAndWrong = 0;
+    Tally tally;
     std::set<QString> partsSeen;
     for (const Labelled& photo : PhotosIn(kFolder + u'/' + QString::fromLatin1(set.folder))) {
         if ((set.part == Part::Tuned && photo.heldOut) || (set.part == Part::HeldOut && !photo.heldOut))
@@ -139,26 +166,19 @@ TEST_P(RealPhotos, ReadAsDemanded)
             shots.emplace_back(NameOf(variant) + " ",
                 VariantOf(taken, *photo.body, variant, static_cast<std::uint32_t>(qHash(photo.path))));
         for (const auto& [how, rgb] : shots) {
-            const PhotoReading reading = ReadResistorPhoto({rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step)});
+            const PhotoReading reading = Read(rgb);
             const bool isRight = ValueRight(reading, photo.colours);
-            ++photos;
-            right += isRight ? 1 : 0;
-            sure += reading.sure ? 1 : 0;
-            sureAndWrong += reading.sure && !isRight ? 1 : 0;
+            tally.Count(reading, isRight, how + qPrintable(photo.path.section(u'/', -1)));
             if (const QByteArray dump = qgetenv("ZINTABEL_PHOTO_DUMP"); !isRight && !dump.isEmpty())
                 QImage(rgb.data, rgb.cols, rgb.rows, static_cast<qsizetype>(rgb.step), QImage::Format_RGB888)
                     .save(QStringLiteral("%1/%2%3.png")
                               .arg(QString::fromLocal8Bit(dump), QString::fromStdString(how),
                                   photo.path.section(u'/', -1)));
-            if (!isRight)
-                std::printf("  %s%s: %s\n", how.c_str(), qPrintable(photo.path.section(u'/', -1)),
-                    reading.status == PhotoStatus::Read ? (reading.sure ? "misread, sure" : "misread")
-                                                        : reading.reason.c_str());
         }
     }
-    std::printf("%s: %d of %d right, %d called sure, %d of them wrong\n", set.name, right, photos, sure, sureAndWrong);
-    EXPECT_GE(right, set.mustRead);
-    EXPECT_LE(sureAndWrong, set.sureMisreads);
+    tally.Print(set.name);
+    EXPECT_GE(tally.right, set.mustRead);
+    EXPECT_LE(tally.sureAndWrong, set.sureMisreads);
 }
 
 // The figure each set demands stands beside it with what read right when it was set.
@@ -210,7 +230,7 @@ TEST(RealPhotoTraps, ALeadAcrossAGlintIsNoSecondResistor)
         ASSERT_TRUE(photo->body);
         const cv::Mat rgb
             = VariantOf(Loaded(photo->path), *photo->body, variant, static_cast<std::uint32_t>(qHash(photo->path)));
-        const PhotoReading reading = ReadResistorPhoto({rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step)});
+        const PhotoReading reading = Read(rgb);
         EXPECT_NE(reading.problem, PhotoProblem::MoreThanOne);
         EXPECT_TRUE(ValueRight(reading, photo->colours)) << reading.reason;
     }
@@ -235,7 +255,7 @@ class LinesDrawn : public testing::TestWithParam<DrawnLines> { };
 TEST_P(LinesDrawn, ReadAsDemanded)
 {
     const DrawnLines& lines = GetParam();
-    int photos = 0, right = 0, sureAndWrong = 0;
+    Tally tally;
     for (const Labelled& photo : PhotosIn(kFolder + u'/' + QString::fromLatin1(lines.folder))) {
         if (!photo.body)
             continue;
@@ -245,20 +265,12 @@ TEST_P(LinesDrawn, ReadAsDemanded)
         PhotoOptions options;
         options.along = BodyLine{{body.from.x - lines.pastOne * dx, body.from.y - lines.pastOne * dy},
             {body.to.x + lines.pastOther * dx, body.to.y + lines.pastOther * dy}, 0};
-        const PhotoReading reading
-            = ReadResistorPhoto({rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step)}, options);
-        const bool isRight = ValueRight(reading, photo.colours);
-        ++photos;
-        right += isRight ? 1 : 0;
-        sureAndWrong += reading.sure && !isRight ? 1 : 0;
-        if (!isRight)
-            std::printf("  %s: %s\n", qPrintable(photo.path.section(u'/', -1)),
-                reading.status == PhotoStatus::Read ? (reading.sure ? "misread, sure" : "misread")
-                                                    : reading.reason.c_str());
+        const PhotoReading reading = Read(rgb, options);
+        tally.Count(reading, ValueRight(reading, photo.colours), qPrintable(photo.path.section(u'/', -1)));
     }
-    std::printf("%s: %d of %d right, %d wrong and called sure\n", lines.name, right, photos, sureAndWrong);
-    EXPECT_GE(right, lines.mustRead);
-    EXPECT_EQ(sureAndWrong, 0);
+    tally.Print(lines.name);
+    EXPECT_GE(tally.right, lines.mustRead);
+    EXPECT_EQ(tally.sureAndWrong, 0);
 }
 
 // Each demands 95 % of its photos, with what reads right now beside it.
