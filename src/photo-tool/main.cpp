@@ -63,8 +63,8 @@ code, ring 1 first, with its value, tolerance and coefficient, "sure" or "please
 three other readings with how likely each is. The colour words are those of the JSON: black brown red
 orange yellow green blue violet grey white gold silver.
 
-Exit codes: 0 with a reading; 3 when no resistor, more than one, or no part the tool can show was
-found; 2 for a usage error or a file that cannot be read as an image. The reason goes to stderr.)";
+Exit codes: 0 with a reading; 3 if no resistor is found, more than one is found, or the part cannot
+be shown; 2 for a usage error or a file that cannot be read as an image. The reason goes to stderr.)";
 
 const QString kUsageLine = QStringLiteral("usage: zintabel-photo FILE [--along X1,Y1,X2,Y2] [--json]");
 const QString kAlongError = QStringLiteral("--along takes the two ends of the body, X1,Y1,X2,Y2, in pixels");
@@ -199,7 +199,7 @@ QString Text(const PhotoReading& reading)
                     .arg(words.join(u' '),
                         percent > 0 ? QStringLiteral("%1%").arg(percent) : QStringLiteral("under 1%"));
         if (!candidate.toleranceSeen)
-            line += QStringLiteral(", tolerance ring not seen, taken as gold");
+            line += QStringLiteral(", tolerance ring not seen; gold (+- 5%) assumed");
         if (first)
             line += reading.sure ? QStringLiteral(", sure") : QStringLiteral(", please check");
         else

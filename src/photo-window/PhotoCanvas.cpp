@@ -50,6 +50,7 @@ void PhotoCanvas::SetPhoto(const QImage& photo)
     FRings.clear();
     FLine.reset();
     FKeyPause.stop();
+    SetLineMode(false);
     update();
 }
 
@@ -104,6 +105,8 @@ void PhotoCanvas::paintEvent(QPaintEvent*)
     DrawBody(painter);
     DrawRings(painter);
     DrawLine(painter);
+    DrawFocus(painter);
+    DrawKeys(painter);
 }
 
 // The outline of the body: a band as wide as the body along its axis, in a colour no photo's background
@@ -183,6 +186,49 @@ void PhotoCanvas::DrawLine(QPainter& painter) const
     }
 }
 
+// The keyboard's mark: a frame round the photo while it has the keyboard, solid in line mode.
+void PhotoCanvas::DrawFocus(QPainter& painter) const
+{
+    if (!hasFocus())
+        return;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(
+        QPen(palette().color(QPalette::Highlight), FLineMode ? 4 : 2, FLineMode ? Qt::SolidLine : Qt::DashLine));
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+}
+
+void PhotoCanvas::SetKeysHelp(const QString& photoKeys, const QString& lineKeys)
+{
+    FPhotoKeys = photoKeys;
+    FLineKeys = lineKeys;
+    update();
+}
+
+QString PhotoCanvas::KeysShown() const
+{
+    if (!hasFocus() || FPhoto.isNull())
+        return {};
+    return FLineMode ? FLineKeys : FPhotoKeys;
+}
+
+// On the photo's lower edge, so that the window's layout stays as it is while the keyboard comes and goes.
+void PhotoCanvas::DrawKeys(QPainter& painter) const
+{
+    const QString keys = KeysShown();
+    if (keys.isEmpty())
+        return;
+    constexpr int margin = 6;
+    const QRect room = rect().adjusted(margin, margin, -margin, -margin);
+    const int flags = Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap;
+    QRect box = painter.fontMetrics().boundingRect(room, flags, keys);
+    box.moveBottomLeft(room.bottomLeft());
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0, 0, 0, 200));
+    painter.drawRoundedRect(box.adjusted(-4, -3, 4, 3), 3, 3);
+    painter.setPen(Qt::white);
+    painter.drawText(box, flags, keys);
+}
+
 void PhotoCanvas::mousePressEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || FPhoto.isNull())
@@ -192,6 +238,7 @@ void PhotoCanvas::mousePressEvent(QMouseEvent* event)
     FActiveEnd = 1;
     FDragging = true;
     FKeyPause.stop();
+    SetLineMode(true);
     update();
 }
 
@@ -219,13 +266,19 @@ void PhotoCanvas::mouseReleaseEvent(QMouseEvent* event)
     emit LineDrawn(*FLine);
 }
 
-// The arrow keys move one end of the line by a hundredth of the photo's longer side, with Shift by a
-// pixel; Space takes the other end. The first key places the line on the body as read, or across the
-// middle of the photo. The photo is read along the line once the keys rest.
+// In line mode the arrow keys move one end of the line by a hundredth of the photo's longer side, with
+// Shift by a pixel; Space takes the other end; Return reads along the line at once and Esc leaves. The
+// first key places the line on the body as read, or across the middle of the photo. The photo is read
+// along the line once the keys rest. Out of line mode, Space enters it and every other key is the window's.
 void PhotoCanvas::keyPressEvent(QKeyEvent* event)
 {
     if (FPhoto.isNull())
         return QWidget::keyPressEvent(event);
+    if (!FLineMode) {
+        if (event->key() == Qt::Key_Space && event->modifiers() == Qt::NoModifier)
+            return SetLineMode(true);
+        return QWidget::keyPressEvent(event);
+    }
     const double step = event->modifiers() & Qt::ShiftModifier
         ? 1.0
         : std::max(1.0, std::max(FPhoto.width(), FPhoto.height()) / 100.0);
@@ -244,9 +297,69 @@ void PhotoCanvas::keyPressEvent(QKeyEvent* event)
             emit LineEndMoved(FActiveEnd, FActiveEnd == 0 ? FLine->from : FLine->to);
         update();
         return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        ReadAlongLineNow();
+        return SetLineMode(false);
+    case Qt::Key_Escape:
+        return SetLineMode(false);
     default:
         return QWidget::keyPressEvent(event);
     }
+}
+
+// In line mode the keys that move and read the line are the photo's, not the window's shortcuts.
+bool PhotoCanvas::event(QEvent* event)
+{
+    if (event->type() == QEvent::ShortcutOverride && FLineMode) {
+        switch (static_cast<QKeyEvent*>(event)->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Escape:
+        case Qt::Key_Space:
+            event->accept();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QWidget::event(event);
+}
+
+void PhotoCanvas::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+// Line mode ends with the keyboard leaving the photo; a line whose keys have not rested is read at once.
+void PhotoCanvas::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (FLineMode && event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
+        if (FKeyPause.isActive())
+            ReadAlongLineNow();
+        SetLineMode(false);
+    }
+    update();
+}
+
+void PhotoCanvas::SetLineMode(bool on)
+{
+    if (FLineMode == on)
+        return;
+    FLineMode = on;
+    update();
+    emit LineModeChanged(on);
+}
+
+void PhotoCanvas::ReadAlongLineNow()
+{
+    if (!FKeyPause.isActive())
+        return;
+    FKeyPause.stop();
+    if (FLine)
+        emit LineDrawn(*FLine);
 }
 
 void PhotoCanvas::MoveEnd(double dx, double dy)

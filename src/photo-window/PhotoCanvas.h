@@ -15,7 +15,9 @@
 
 /// The photo, fitted into the widget and upright, with the body outlined and each ring found marked with
 /// its number. A line dragged along the body, or placed end by end with the arrow keys, tells the reader
-/// where the body is. All points are in pixels of the photo.
+/// where the body is. The arrow keys move the line's ends only in line mode, which Space or a click on
+/// the photo enters and Return or Esc leaves; otherwise they are the window's. All points are in pixels of
+/// the photo.
 class PhotoCanvas : public QWidget {
     Q_OBJECT
 
@@ -34,6 +36,12 @@ public:
     const std::optional<BodyLine>& Line() const { return FLine; }
     /// Which end of the line the arrow keys move: 0 or 1.
     int ActiveEnd() const { return FActiveEnd; }
+    /// The arrow keys move the line's ends.
+    bool InLineMode() const { return FLineMode; }
+    /// The keys the photo takes, shown on it while it has the keyboard: out of line mode and in it.
+    void SetKeysHelp(const QString& photoKeys, const QString& lineKeys);
+    /// Those shown now; empty while the photo does not have the keyboard.
+    QString KeysShown() const;
     /// Where a point of the photo shows in the widget.
     QPointF ToWidget(PhotoPoint point) const;
     PhotoPoint ToPhoto(QPointF point) const;
@@ -46,6 +54,8 @@ signals:
     void LineDrawn(const BodyLine& line);
     /// An end of the line moved with the keyboard: where it is now, in the photo's pixels.
     void LineEndMoved(int end, PhotoPoint at);
+    /// Line mode was entered or left.
+    void LineModeChanged(bool on);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +63,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     QSize sizeHint() const override;
 
 private:
@@ -60,7 +73,11 @@ private:
     void DrawBody(QPainter& painter) const;
     void DrawRings(QPainter& painter) const;
     void DrawLine(QPainter& painter) const;
+    void DrawFocus(QPainter& painter) const;
+    void DrawKeys(QPainter& painter) const;
     void MoveEnd(double dx, double dy);
+    void SetLineMode(bool on);
+    void ReadAlongLineNow();
     PhotoPoint Clamped(PhotoPoint point) const;
 
     QImage FPhoto;
@@ -69,5 +86,7 @@ private:
     std::optional<BodyLine> FLine;
     int FActiveEnd = 1;
     bool FDragging = false;
+    bool FLineMode = false;
+    QString FPhotoKeys, FLineKeys;
     QTimer FKeyPause;
 };

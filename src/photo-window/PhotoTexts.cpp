@@ -9,26 +9,28 @@ namespace {
 
 const std::array<PhotoTexts, 3> kTexts{{
     {
-        QStringLiteral("Zintabel – Foto"),
+        QStringLiteral("Foto – Zintabel"),
         QStringLiteral("Foto des Widerstands"),
-        QStringLiteral("Ziehen Sie eine Linie den Körper entlang, von Ende zu Ende. Mit der Tastatur: Pfeiltasten "
-                       "bewegen ein Ende, Umschalt mit Pfeiltaste in kleinen Schritten, Leertaste wechselt das Ende."),
+        QStringLiteral(
+            "Ziehen Sie eine Linie den Körper entlang, von Ende zu Ende, um dort zu lesen. Mit der Tastatur: "
+            "Leertaste setzt eine Linie, Pfeiltasten bewegen ein Ende, mit Umschalt in kleinen Schritten, "
+            "Leertaste wechselt das Ende, Eingabe liest entlang der Linie."),
         QStringLiteral("Ringe"),
         QStringLiteral("Ring"),
         QStringLiteral("Farbe"),
         QStringLiteral("Gemessen"),
         QStringLiteral("Farbtabelle"),
         QStringLiteral("Lesarten"),
-        QStringLiteral("Lesarten (wählen mit Auf, Ab oder 1 bis 3)"),
+        QStringLiteral("Lesarten (Auswahl mit ↑/↓ oder 1 bis 3)"),
         QStringLiteral("Lesart"),
         QStringLiteral("Alternative %1"),
         QStringLiteral(": "),
-        QStringLiteral("%1\u00a0% wahrscheinlich"),
-        QStringLiteral("unter 1\u00a0% wahrscheinlich"),
+        QStringLiteral("Wahrscheinlichkeit %1\u00a0%"),
+        QStringLiteral("Wahrscheinlichkeit unter 1\u00a0%"),
         QStringLiteral("sicher"),
         QStringLiteral("bitte prüfen"),
-        QStringLiteral("Toleranzring nicht zu sehen, übernommen wird Gold (+-\u00a05%)"),
-        QStringLiteral("nicht zu sehen"),
+        QStringLiteral("Toleranzring nicht erkannt, Gold (+-\u00a05%) angenommen"),
+        QStringLiteral("nicht erkannt"),
         QStringLiteral("Foto öffnen …"),
         QStringLiteral("Umdrehen"),
         QStringLiteral("Übernehmen"),
@@ -39,6 +41,13 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("Ohne Änderung schließen (Esc)"),
         QStringLiteral("Das Foto wird gelesen …"),
         QStringLiteral("Körper falsch erkannt? Ziehen Sie eine Linie den Körper entlang, von Ende zu Ende."),
+        QStringLiteral("Entlang Ihrer Linie gelesen. Für eine andere Stelle ziehen Sie eine neue Linie."),
+        QStringLiteral("Ziehen Sie eine Linie den Körper entlang, von Ende zu Ende, um dort zu lesen."),
+        QStringLiteral("Leertaste: eine Linie mit der Tastatur setzen"),
+        QStringLiteral("Linie: Pfeiltasten bewegen ein Ende (mit Umschalt in kleinen Schritten), Leertaste wechselt "
+                       "das Ende, Eingabe liest entlang der Linie, Esc beendet."),
+        QStringLiteral("Foto eines Widerstands lesen: Strg+O, ein Foto einfügen (Strg+V) oder auf das Fenster "
+                       "ziehen."),
         QStringLiteral("Ende %1 bei x %2, y %3"),
         QStringLiteral("Andersherum gelesen ergeben die Ringe keinen Farbcode."),
         QStringLiteral("Foto eines Widerstands öffnen"),
@@ -46,10 +55,11 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("Das Foto ließ sich nicht auswerten (%1)."),
     },
     {
-        QStringLiteral("Zintabel – Photo"),
+        QStringLiteral("Photo – Zintabel"),
         QStringLiteral("Photo of the resistor"),
-        QStringLiteral("Drag a line along the body, end to end. With the keyboard: the arrow keys move one end, "
-                       "with Shift in small steps; Space switches ends."),
+        QStringLiteral("Drag a line along the body, end to end, to read it there. With the keyboard: Space places a "
+                       "line; the arrow keys move one end, with Shift in small steps; Space switches ends; Return "
+                       "reads along the line."),
         QStringLiteral("Rings"),
         QStringLiteral("Ring"),
         QStringLiteral("Colour"),
@@ -64,7 +74,7 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("under 1% likely"),
         QStringLiteral("certain"),
         QStringLiteral("please check"),
-        QStringLiteral("tolerance ring not seen, gold (+-\u00a05%) is taken"),
+        QStringLiteral("tolerance ring not seen; gold (+-\u00a05%) assumed"),
         QStringLiteral("not seen"),
         QStringLiteral("Open photo…"),
         QStringLiteral("Turn round"),
@@ -72,10 +82,16 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("Close"),
         QStringLiteral("Open another photo (Ctrl+O)"),
         QStringLiteral("Read the rings from the other end (Ctrl+R)"),
-        QStringLiteral("Put the chosen reading into the main window (Return)"),
+        QStringLiteral("Use the chosen reading in the main window (Return)"),
         QStringLiteral("Close without a change (Esc)"),
         QStringLiteral("Reading the photo…"),
         QStringLiteral("Body found in the wrong place? Drag a line along it, end to end."),
+        QStringLiteral("Read along the line you drew. To read elsewhere, drag another line."),
+        QStringLiteral("Drag a line along the body, end to end, to read it there."),
+        QStringLiteral("Space: place a line with the keyboard"),
+        QStringLiteral("Line: the arrow keys move one end (with Shift in small steps), Space switches ends, Return "
+                       "reads along the line, Esc leaves."),
+        QStringLiteral("Read a photo of a resistor: Ctrl+O, paste one (Ctrl+V) or drop it on this window."),
         QStringLiteral("End %1 at x %2, y %3"),
         QStringLiteral("Read from the other end, the rings give no colour code."),
         QStringLiteral("Open a photo of a resistor"),
@@ -83,17 +99,18 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("The photo could not be read (%1)."),
     },
     {
-        QStringLiteral("Zintabel – Photo"),
+        QStringLiteral("Photo – Zintabel"),
         QStringLiteral("Photo de la résistance"),
-        QStringLiteral("Tracez une ligne le long du corps, d’un bout à l’autre. Au clavier\u00a0: les flèches "
-                       "déplacent une extrémité, avec Maj par petits pas\u00a0; Espace change d’extrémité."),
+        QStringLiteral("Tracez une ligne le long du corps, d’un bout à l’autre, pour y lire. Au clavier\u00a0: Espace "
+                       "place une ligne\u00a0; les flèches déplacent une extrémité, avec Maj par petits pas\u00a0; "
+                       "Espace change d’extrémité\u00a0; Entrée lit le long de la ligne."),
         QStringLiteral("Anneaux"),
         QStringLiteral("Anneau"),
         QStringLiteral("Couleur"),
         QStringLiteral("Mesurée"),
         QStringLiteral("Table des couleurs"),
         QStringLiteral("Lectures"),
-        QStringLiteral("Lectures (choisir avec Haut, Bas ou 1 à 3)"),
+        QStringLiteral("Lectures (choisir avec ↑/↓ ou 1 à 3)"),
         QStringLiteral("Lecture"),
         QStringLiteral("Variante %1"),
         QStringLiteral("\u00a0: "),
@@ -101,8 +118,8 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("probabilité inférieure à 1\u00a0%"),
         QStringLiteral("fiable"),
         QStringLiteral("à vérifier"),
-        QStringLiteral("anneau de tolérance invisible, l’or (+-\u00a05%) sera appliqué"),
-        QStringLiteral("invisible"),
+        QStringLiteral("anneau de tolérance non détecté, or (+-\u00a05%) supposé"),
+        QStringLiteral("non détecté"),
         QStringLiteral("Ouvrir une photo…"),
         QStringLiteral("Retourner"),
         QStringLiteral("Appliquer"),
@@ -113,6 +130,13 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("Fermer sans rien changer (Échap)"),
         QStringLiteral("Lecture de la photo…"),
         QStringLiteral("Corps mal détecté\u00a0? Tracez une ligne le long du corps, d’un bout à l’autre."),
+        QStringLiteral("Lu le long de la ligne tracée. Pour lire ailleurs, tracez une autre ligne."),
+        QStringLiteral("Tracez une ligne le long du corps, d’un bout à l’autre, pour y lire."),
+        QStringLiteral("Espace\u00a0: placer une ligne au clavier"),
+        QStringLiteral("Ligne\u00a0: les flèches déplacent une extrémité (avec Maj par petits pas), Espace change "
+                       "d’extrémité, Entrée lit le long de la ligne, Échap quitte."),
+        QStringLiteral("Lire la photo d’une résistance\u00a0: Ctrl+O, la coller (Ctrl+V) ou la déposer sur cette "
+                       "fenêtre."),
         QStringLiteral("Extrémité %1 à x %2, y %3"),
         QStringLiteral("Lus dans l’autre sens, les anneaux ne donnent aucun code couleur."),
         QStringLiteral("Ouvrir la photo d’une résistance"),
@@ -143,18 +167,25 @@ template <typename... Texts> QString In(int language, const Texts&... texts)
     return all[static_cast<std::size_t>(Clamped(language))];
 }
 
-// How many rings the body shows: none, one or more.
-QString RingsSeen(int rings, int language)
+// How many rings the body shows, none, one or more, and what Zintabel can show.
+QString RingCountText(int rings, int language)
 {
+    const QString shows
+        = In(language, QStringLiteral("; ein Widerstand, den Zintabel darstellen kann, hat 4, 5 oder 6."),
+            QStringLiteral("; Zintabel shows resistors with 4, 5 or 6 rings."),
+            QStringLiteral("\u00a0; Zintabel n’affiche que des résistances à 4, 5 ou 6 anneaux."));
     if (rings == 0)
-        return In(language, QStringLiteral("Auf dem Körper ist kein Ring zu sehen"),
-            QStringLiteral("The body shows no rings"), QStringLiteral("Le corps ne montre aucun anneau"));
+        return In(language, QStringLiteral("Auf dem Körper ist kein Ring zu sehen"), QStringLiteral("No rings visible"),
+                   QStringLiteral("Le corps ne porte aucun anneau visible"))
+            + shows;
     if (rings == 1)
         return In(language, QStringLiteral("Auf dem Körper ist ein Ring zu sehen"),
-            QStringLiteral("The body shows one ring"), QStringLiteral("Le corps montre un anneau"));
-    return In(language, QStringLiteral("Auf dem Körper sind %1 Ringe zu sehen"),
-        QStringLiteral("The body shows %1 rings"), QStringLiteral("Le corps montre %1 anneaux"))
-        .arg(rings);
+                   QStringLiteral("Only one ring visible"), QStringLiteral("Le corps ne porte qu’un anneau visible"))
+            + shows;
+    return In(language, QStringLiteral("Auf dem Körper sind %1 Ringe zu sehen"), QStringLiteral("%1 rings visible"),
+               QStringLiteral("Le corps porte %1 anneaux visibles"))
+               .arg(rings)
+        + shows;
 }
 
 } // namespace
@@ -183,8 +214,8 @@ QString FileProblemText(const LoadedPhoto& photo, int language)
         return In(language,
             QStringLiteral("Das Bild hat %1 × %2 Pixel; gelesen werden höchstens 200 Megapixel und %3 Pixel "
                            "je Seite."),
-            QStringLiteral("The image has %1 × %2 pixels; at most 200 megapixels and %3 pixels a side are read."),
-            QStringLiteral("L’image a %1 × %2 pixels\u00a0; au plus 200 mégapixels et %3 pixels par côté sont lus."))
+            QStringLiteral("The image has %1 × %2 pixels; the limit is 200 megapixels and %3 pixels per side."),
+            QStringLiteral("L’image a %1 × %2 pixels\u00a0; la limite est de 200 mégapixels et de %3 pixels par côté."))
             .arg(Grouped(photo.size.width(), language), Grouped(photo.size.height(), language),
                 Grouped(kLongestSide, language));
     case PhotoFileProblem::CutShort:
@@ -212,7 +243,7 @@ QString ReadingProblemText(const PhotoReading& reading, int language)
             QStringLiteral("Aucune résistance trouvée\u00a0: rien ne se détache du fond."));
     case PhotoProblem::MoreThanOne:
         return In(language, QStringLiteral("Mehr als ein Widerstand gefunden: Das Foto muss genau einen zeigen."),
-            QStringLiteral("More than one resistor found: the photo must show one."),
+            QStringLiteral("More than one resistor found: the photo must show only one."),
             QStringLiteral("Plus d’une résistance trouvée\u00a0: la photo ne doit en montrer qu’une."));
     case PhotoProblem::NoBodyShape:
         return In(language,
@@ -220,10 +251,7 @@ QString ReadingProblemText(const PhotoReading& reading, int language)
             QStringLiteral("No resistor found: nothing long and round stands out from the background."),
             QStringLiteral("Aucune résistance trouvée\u00a0: aucun corps allongé ne se détache du fond."));
     case PhotoProblem::RingCount:
-        return RingsSeen(static_cast<int>(reading.bands.size()), language)
-            + In(language, QStringLiteral("; ein Widerstand, den Zintabel darstellen kann, hat 4, 5 oder 6."),
-                QStringLiteral("; a resistor Zintabel can show has 4, 5 or 6."),
-                QStringLiteral("\u00a0; une résistance que Zintabel peut afficher en a 4, 5 ou 6."));
+        return RingCountText(static_cast<int>(reading.bands.size()), language);
     case PhotoProblem::NoCode:
         return In(language, QStringLiteral("Die Ringe ergeben keinen Farbcode."),
             QStringLiteral("The rings give no colour code."),

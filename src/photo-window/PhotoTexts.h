@@ -29,6 +29,11 @@ struct PhotoTexts {
     QString openKeys, turnRoundKeys, applyKeys, closeKeys; ///< each button's tooltip, with its key
     QString busy; ///< while a photo is read
     QString lineHint; ///< how to correct a body found wrongly
+    QString lineReadHint; ///< after a reading along the user's own line
+    QString noBodyHint; ///< where no body was found: how to show the reader where it is
+    QString photoKeys; ///< under the photo while it has the keyboard: how to place a line
+    QString lineKeys; ///< the same while the arrow keys move the line's ends
+    QString photoWay; ///< the main window's resistor tells how a photo comes in
     QString lineEnd; ///< "End %1 at x %2, y %3"
     QString noOtherEnd; ///< Ctrl+R found no code from the other end
     QString openTitle, openFilter;

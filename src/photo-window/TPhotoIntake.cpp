@@ -3,8 +3,11 @@
 
 #include "TPhotoIntake.h"
 
+#include "PhotoTexts.h"
 #include "TForm1.h"
 #include "TPhotoWindow.h"
+#include "TResistance.h"
+#include "ValueDescription.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,6 +18,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QShortcut>
+#include <QToolTip>
 #include <QUrl>
 
 namespace {
@@ -51,6 +55,16 @@ TPhotoIntake::TPhotoIntake(TForm1* form)
     auto* paste = new QShortcut(QKeySequence::Paste, form);
     paste->setAutoRepeat(false);
     connect(paste, &QShortcut::activated, this, &TPhotoIntake::PasteFromClipboard);
+    connect(form, &TForm1::LanguageSwitched, this, &TPhotoIntake::TellTheWayIn);
+    TellTheWayIn();
+}
+
+// Nothing else in the main window tells a new user that photos can be read: the resistor's tooltip does,
+// without a change to the window's layout.
+void TPhotoIntake::TellTheWayIn()
+{
+    FForm->Resistance()->setToolTip(
+        WrappedLines({PhotoTextsIn(FForm->Language()).photoWay}, QFontMetrics(QToolTip::font())));
 }
 
 void TPhotoIntake::Watch(QWidget* widget)

@@ -42,6 +42,7 @@ private:
     void Take(const Offered& photo);
     bool PasteFromClipboard();
     void Watch(QWidget* widget);
+    void TellTheWayIn();
 
     TForm1* FForm;
     QObject* FValueBox; // pastes text for itself, and photos through here

@@ -23,8 +23,10 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWindow>
@@ -90,6 +92,7 @@ TPhotoWindow::TPhotoWindow(TForm1* form)
 // A photo still being read is read to the end, which takes well under a second.
 TPhotoWindow::~TPhotoWindow()
 {
+    FCanvas->disconnect(this); // the photo loses the keyboard as the window goes, after this part of it
     FThread.quit();
     FThread.wait();
 }
@@ -121,6 +124,7 @@ void TPhotoWindow::CreateControls()
     FChoices = new QListWidget(this);
     FChoices->setObjectName(QStringLiteral("Readings"));
     FChoices->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    FChoices->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FChoicesLabel->setBuddy(FChoices);
     FOpen = new QPushButton(this);
     FTurn = new QPushButton(this);
@@ -144,11 +148,15 @@ void TPhotoWindow::CreateControls()
     layout->addWidget(FChoicesLabel);
     layout->addWidget(FChoices);
     layout->addLayout(buttons);
-    QWidget* const order[] = {FChoices, FRings, FCanvas, FOpen, FTurn, FApply, FClose};
+    QWidget* const order[] = {FCanvas, FChoices, FRings, FOpen, FTurn, FApply, FClose};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    for (QWidget* arrowsTaken : {static_cast<QWidget*>(FRings), static_cast<QWidget*>(FOpen),
+             static_cast<QWidget*>(FTurn), static_cast<QWidget*>(FApply), static_cast<QWidget*>(FClose)})
+        arrowsTaken->installEventFilter(this);
 
     connect(FChoices, &QListWidget::currentRowChanged, this, [this](int) { ShowChosen(); });
+    connect(FCanvas, &PhotoCanvas::LineModeChanged, this, &TPhotoWindow::TellLineMode);
     connect(FCanvas, &PhotoCanvas::LineDrawn, this, [this](const BodyLine& line) {
         PhotoJob job;
         job.image = FPhoto;
@@ -164,7 +172,8 @@ void TPhotoWindow::CreateControls()
     connect(FClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
-// Return takes the reading wherever the focus is, but on a button, which it presses.
+// Return takes the reading wherever the keyboard is, as the caption of the readings says; Space presses
+// a button that has the keyboard.
 void TPhotoWindow::BindKeys()
 {
     auto bind = [this](const QKeySequence& keys, auto action) {
@@ -172,14 +181,8 @@ void TPhotoWindow::BindKeys()
         shortcut->setAutoRepeat(false);
         connect(shortcut, &QShortcut::activated, this, action);
     };
-    auto applyOrPress = [this] {
-        if (auto* button = qobject_cast<QPushButton*>(focusWidget()); button && button != FApply)
-            button->click();
-        else
-            Apply();
-    };
-    bind(QKeySequence(Qt::Key_Return), applyOrPress);
-    bind(QKeySequence(Qt::Key_Enter), applyOrPress);
+    bind(QKeySequence(Qt::Key_Return), [this] { Apply(); });
+    bind(QKeySequence(Qt::Key_Enter), [this] { Apply(); });
     bind(QKeySequence(Qt::Key_Escape), [this] { close(); });
     bind(QKeySequence(Qt::CTRL | Qt::Key_R), [this] { TurnRound(); });
     bind(QKeySequence(Qt::CTRL | Qt::Key_O), [this] { AskForFile(this); });
@@ -187,14 +190,29 @@ void TPhotoWindow::BindKeys()
         bind(QKeySequence(Qt::Key_0 + alternative), [this, alternative] { Choose(alternative); });
 }
 
-// Up and Down choose among the readings wherever the focus is that does not use them itself.
+// Up and Down choose among the readings wherever the keyboard is. The list of readings moves through
+// them itself, and a photo in line mode moves the line with them; the ring list and the buttons would use
+// them to no purpose, and are watched for them.
+bool TPhotoWindow::ChooseByArrow(const QKeyEvent* event)
+{
+    if ((event->key() != Qt::Key_Up && event->key() != Qt::Key_Down) || event->modifiers() != Qt::NoModifier
+        || FChoices->count() == 0)
+        return false;
+    Choose(std::clamp(ChosenRow() + (event->key() == Qt::Key_Up ? -1 : 1), 0, FChoices->count() - 1));
+    return true;
+}
+
 void TPhotoWindow::keyPressEvent(QKeyEvent* event)
 {
-    if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && FChoices->count() > 0) {
-        Choose(std::clamp(ChosenRow() + (event->key() == Qt::Key_Up ? -1 : 1), 0, FChoices->count() - 1));
-        return;
-    }
-    QWidget::keyPressEvent(event);
+    if (!ChooseByArrow(event))
+        QWidget::keyPressEvent(event);
+}
+
+bool TPhotoWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && ChooseByArrow(static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::eventFilter(watched, event);
 }
 
 void TPhotoWindow::OpenFile(const QString& path)
@@ -216,6 +234,7 @@ void TPhotoWindow::Start(PhotoJob job)
 {
     job.number = ++FJob;
     FBusy = true;
+    FReadAlongLine = job.along.has_value();
     if (!job.along) {
         FPhoto = QImage();
         FCanvas->SetPhoto({});
@@ -263,7 +282,7 @@ void TPhotoWindow::Finished(const PhotoResult& result)
             FCandidates = FResult.readings;
             if (FCandidates.size() > kMostAlternatives + 1)
                 FCandidates.resize(kMostAlternatives + 1);
-            FMessage->setText(PhotoTextsIn(language).lineHint);
+            FMessage->setText(Hint());
             ShowCandidates();
             FAnnouncer->Announce(SpokenCandidate(0));
         } else {
@@ -276,8 +295,33 @@ void TPhotoWindow::Finished(const PhotoResult& result)
 
 void TPhotoWindow::ShowProblem(const QString& text)
 {
-    FMessage->setText(text + QStringLiteral("\n") + PhotoTextsIn(FForm->Language()).lineHint);
+    FMessage->setText(text + QStringLiteral("\n") + Hint());
     FAnnouncer->Announce(text);
+}
+
+// How to show the reader where the body is: along a line of the user's own, where no body was found at
+// all, or where one was found, perhaps in the wrong place.
+QString TPhotoWindow::Hint() const
+{
+    const PhotoTexts& texts = PhotoTextsIn(FForm->Language());
+    if (FReadAlongLine)
+        return texts.lineReadHint;
+    switch (FResult.problem) {
+    case PhotoProblem::TooSmall:
+    case PhotoProblem::NothingStandsOut:
+    case PhotoProblem::MoreThanOne:
+    case PhotoProblem::NoBodyShape:
+        return texts.noBodyHint;
+    default:
+        return texts.lineHint;
+    }
+}
+
+// The keys of line mode are heard as it begins, as they show on the photo.
+void TPhotoWindow::TellLineMode(bool on)
+{
+    if (on)
+        FAnnouncer->Announce(PhotoTextsIn(FForm->Language()).lineKeys);
 }
 
 void TPhotoWindow::ShowCandidates()
@@ -294,6 +338,8 @@ void TPhotoWindow::ShowCandidates()
     FChoices->setCurrentRow(std::min(chosen, FChoices->count() - 1));
     FApply->setEnabled(!FCandidates.empty());
     FTurn->setEnabled(!FCandidates.empty());
+    FChoices->setMinimumWidth(FChoices->sizeHintForColumn(0) + 2 * FChoices->frameWidth()
+        + FChoices->verticalScrollBar()->sizeHint().width());
     FitRows(FChoices, 0, kMostAlternatives + 1);
     ShowChosen();
 }
@@ -305,6 +351,7 @@ void TPhotoWindow::ShowChosen()
         return;
     const PhotoCandidate& candidate = FCandidates[static_cast<std::size_t>(row)];
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
+    FMessage->setText(Hint()); // what Ctrl+R said of the reading chosen before is done with
     FReading->setText(
         ReadingText(reading, FForm->DecimalSeparator()) + QStringLiteral(" – ") + Unseen(candidate) + Sureness(row));
     ShowRings(candidate);
@@ -364,9 +411,11 @@ QString TPhotoWindow::SpokenCandidate(int row) const
     const PhotoCandidate& candidate = FCandidates[static_cast<std::size_t>(row)];
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
     const int language = FForm->Language();
-    return Sentences({SpokenReading(reading, language, FForm->DecimalSeparator()) + QStringLiteral(", ")
-            + ForSpeech(Unseen(candidate), language) + Sureness(row),
-        SpokenRings(reading, language)});
+    QStringList said{SpokenReading(reading, language, FForm->DecimalSeparator())};
+    if (!candidate.toleranceSeen)
+        said << ForSpeech(PhotoTextsIn(language).toleranceUnseen, language);
+    said << Sureness(row);
+    return Sentences({said.join(QStringLiteral(", ")), SpokenRings(reading, language)});
 }
 
 // The main window takes the reading as one change and says so itself.
@@ -447,7 +496,7 @@ QString TPhotoWindow::CandidateText(const PhotoCandidate& candidate) const
     const QString likelihood
         = percent > 0 ? PhotoTextsIn(language).likelihood.arg(percent) : PhotoTextsIn(language).belowOnePercent;
     return ReadingText(reading, FForm->DecimalSeparator()) + QStringLiteral(" – ") + colours.join(u' ')
-        + QStringLiteral(" (") + likelihood + u')';
+        + QStringLiteral(", ") + likelihood;
 }
 
 // Before the sureness, that the tolerance ring was not seen and what the main window will take for it.
@@ -482,7 +531,8 @@ void TPhotoWindow::Retranslate()
     setWindowTitle(texts.title);
     FCanvas->setAccessibleName(texts.photoName);
     FCanvas->setAccessibleDescription(texts.photoHelp);
-    FCanvas->setToolTip(texts.photoHelp);
+    FCanvas->setToolTip(WrappedLines({texts.photoHelp}, QFontMetrics(QToolTip::font())));
+    FCanvas->SetKeysHelp(texts.photoKeys, texts.lineKeys);
     FRingsLabel->setText(texts.ringsName);
     FRings->setAccessibleName(texts.ringsName);
     FRings->setHeaderLabels({texts.ringColumn, texts.colourColumn, texts.measuredColumn, texts.tableColumn});
@@ -498,16 +548,18 @@ void TPhotoWindow::Retranslate()
     if (FBusy)
         FMessage->setText(texts.busy);
     else if (!FCandidates.empty()) {
-        FMessage->setText(texts.lineHint);
+        FMessage->setText(Hint());
         ShowCandidates();
     } else if (FResult.problem != PhotoProblem::None)
-        FMessage->setText(ReadingProblemText(FResult, language) + QStringLiteral("\n") + texts.lineHint);
+        FMessage->setText(ReadingProblemText(FResult, language) + QStringLiteral("\n") + Hint());
     else if (FFailedFile.problem != PhotoFileProblem::None)
         FMessage->setText(FileProblemText(FFailedFile, language));
 }
 
-// Beside the main window, on the side with room, and no larger than the screen allows, its frame included
-// (the main window's frame tells how much a frame takes).
+// Beside the main window, on the side with more room, as wide as that room allows down to the window's
+// least width; where neither side has room for that, against that side's screen edge, where it covers
+// the least of the main window. No larger than the screen allows, its frame included (the main window's
+// frame tells how much a frame takes).
 void TPhotoWindow::PlaceBesideForm()
 {
     if (FPlaced)
@@ -518,15 +570,19 @@ void TPhotoWindow::PlaceBesideForm()
     const QScreen* screen = FForm->screen();
     const QRect screenRoom = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QRect room = screenRoom.adjusted(0, 0, -frame.width(), -frame.height());
+    constexpr int gap = 8;
+    const int roomRight = screenRoom.right() - form.right() - gap - frame.width();
+    const int roomLeft = form.left() - screenRoom.left() - gap - frame.width();
+    const bool right = roomRight >= roomLeft;
+    const int beside = std::max(right ? roomRight : roomLeft, 0);
+    const QSize least = minimumSizeHint().expandedTo(minimumSize());
     const QSize wanted = sizeHint().expandedTo(QSize(520, 600));
-    const QSize fitted(
-        std::min(wanted.width(), room.width() * 9 / 10), std::min(wanted.height(), room.height() * 9 / 10));
-    resize(fitted.expandedTo(minimumSizeHint()).boundedTo(room.size()));
-    int x = form.right() + 8;
-    if (x + width() > room.right())
-        x = form.left() - width() - frame.width() - 8;
-    if (x < room.left())
-        x = room.right() - width();
-    const int y = std::clamp(form.top(), room.top(), std::max(room.top(), room.bottom() - height()));
+    const int width = std::clamp(std::min(wanted.width(), beside), std::min(least.width(), room.width()), room.width());
+    const int height = std::clamp(
+        std::min(wanted.height(), room.height() * 9 / 10), std::min(least.height(), room.height()), room.height());
+    resize(width, height);
+    int x = right ? form.right() + 1 + gap : form.left() - gap - frame.width() - width;
+    x = std::clamp(x, room.left(), std::max(room.left(), room.right() - width));
+    const int y = std::clamp(form.top(), room.top(), std::max(room.top(), room.bottom() - height));
     move(x, y);
 }

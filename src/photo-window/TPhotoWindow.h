@@ -20,8 +20,9 @@ class QTreeWidget;
 
 /// The photo window: a photo of a resistor as read, the rings found with their colours as measured and
 /// as the colour table has them, the reading with whether it is sure, and up to three alternatives.
-/// Return takes the chosen reading into the main window and closes; Ctrl+R reads the rings from the
-/// other end; Esc closes without a change. It speaks the main window's language and closes with it.
+/// Up, Down and 1 to 3 choose a reading and Return takes it into the main window and closes, wherever the
+/// keyboard is but on a photo in line mode; Ctrl+R reads the rings from the other end; Esc closes without
+/// a change. It speaks the main window's language and closes with it.
 class TPhotoWindow : public QWidget {
     Q_OBJECT
 
@@ -56,10 +57,12 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
     void BindKeys();
+    bool ChooseByArrow(const QKeyEvent* event);
     void Start(PhotoJob job);
     void Finished(const PhotoResult& result);
     void ShowProblem(const QString& text);
@@ -71,6 +74,8 @@ private:
     void TurnRound();
     void Retranslate();
     void PlaceBesideForm();
+    void TellLineMode(bool on);
+    QString Hint() const;
     QString CandidateText(const PhotoCandidate& candidate) const;
     QString RowLead(int row) const;
     QString SpokenCandidate(int row) const;
@@ -96,6 +101,7 @@ private:
     int FJob = 0;
     bool FBusy = false;
     bool FPlaced = false;
+    bool FReadAlongLine = false; // the reading shown is along the user's own line
     QImage FPhoto;
     PhotoReading FResult;
     std::vector<PhotoCandidate> FCandidates; // as read, or turned round by the user

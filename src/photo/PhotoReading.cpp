@@ -328,7 +328,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
         PhotoReading reading;
         reading.status = PhotoStatus::NoResistor;
         reading.problem = PhotoProblem::MoreThanOne;
-        reading.reason = "more than one resistor was found: the photo must show one";
+        reading.reason = "more than one resistor was found: the photo must show only one";
         return reading;
     }
     // Where nothing was found in the photo and the photo read as a close crop gives no part either, what

@@ -15,7 +15,7 @@ const ControlNames kNames[] = {
             QStringLiteral("Multiplikator"), QStringLiteral("Toleranz"), QStringLiteral("Temperaturkoeffizient")},
         QStringLiteral(": ")},
     {QStringLiteral("Value"), QStringLiteral("Number of rings"), QStringLiteral("Language"), QStringLiteral("Ring"),
-        QStringLiteral("Colour of the ring"), QStringLiteral("Tolerance"), QStringLiteral("Temperature coefficient"),
+        QStringLiteral("Ring colour"), QStringLiteral("Tolerance"), QStringLiteral("Temperature coefficient"),
         QStringLiteral("Resistor, %1 rings"),
         {QStringLiteral("1st digit"), QStringLiteral("2nd digit"), QStringLiteral("3rd digit"),
             QStringLiteral("multiplier"), QStringLiteral("tolerance"), QStringLiteral("temperature coefficient")},

@@ -25,21 +25,23 @@ struct Words {
     QString turned;
     QString noSuggestion;
     QString position; // %1 of %2
+    QString comma, fullStop; // a decimal mark, named
 };
 
 const Words kWords[] = {
     {QStringLiteral("Kiloohm"), QStringLiteral("Megaohm"), QStringLiteral("Ohm"), QStringLiteral("plus minus"),
         QStringLiteral("Prozent"), QStringLiteral("bis"), QStringLiteral("und"), QStringLiteral("keiner"),
         QStringLiteral("Ringe"), QStringLiteral("Umgedreht"), QStringLiteral("Kein Vorschlag"),
-        QStringLiteral("%1 von %2")},
+        QStringLiteral("%1 von %2"), QStringLiteral("ein Komma"), QStringLiteral("ein Punkt")},
     {QStringLiteral("kilohms"), QStringLiteral("megohms"), QStringLiteral("ohms"), QStringLiteral("plus or minus"),
         QStringLiteral("percent"), QStringLiteral("to"), QStringLiteral("and"), QStringLiteral("none"),
         QStringLiteral("Rings"), QStringLiteral("Turned round"), QStringLiteral("No suggestion"),
-        QStringLiteral("%1 of %2")},
+        QStringLiteral("%1 of %2"), QStringLiteral("a comma"), QStringLiteral("a full stop")},
     {QStringLiteral("kiloohms"), QStringLiteral("m\u00e9gaohms"), QStringLiteral("ohms"),
         QStringLiteral("plus ou moins"), QStringLiteral("pour cent"), QStringLiteral("\u00e0"), QStringLiteral("et"),
         QStringLiteral("aucune"), QStringLiteral("Anneaux"), QStringLiteral("Retourn\u00e9e"),
-        QStringLiteral("Aucune suggestion"), QStringLiteral("%1 sur %2")},
+        QStringLiteral("Aucune suggestion"), QStringLiteral("%1 sur %2"), QStringLiteral("une virgule"),
+        QStringLiteral("un point")},
 };
 
 using Replacement = std::pair<QString, QString>;
@@ -54,6 +56,7 @@ std::vector<Replacement> ReplacementsFor(const Words& words)
         {QStringLiteral("MOhm"), words.megaohm},
         {QStringLiteral("Ohm"), words.ohm},
         {QStringLiteral(" +- "), QStringLiteral(", ") + words.plusMinus + u' '},
+        {QStringLiteral("(+- "), u'(' + words.plusMinus + u' '}, // a tolerance in brackets
         {QStringLiteral("%"), u' ' + words.percent},
         {QStringLiteral("  "), QStringLiteral(", ")}, // before the coefficient
         {QStringLiteral(" \u2026 "), u' ' + words.to + u' '},
@@ -64,6 +67,8 @@ std::vector<Replacement> ReplacementsFor(const Words& words)
         {QStringLiteral(")"), QString()},
         {QStringLiteral(" : "), QStringLiteral(", ")},
         {QStringLiteral(": "), QStringLiteral(", ")},
+        {QStringLiteral(" ; "), QStringLiteral(", ")},
+        {QStringLiteral("; "), QStringLiteral(", ")},
     };
     // clang-format on
 }
@@ -162,6 +167,14 @@ QString SpokenValueBoxDescription(const PartJudgement& part, int language, QChar
 {
     return Sentences({SpokenReading(part.thisEnd, language, separator),
         ForSpeech(VerdictDescription(part, language, true), language)});
+}
+
+QString SpokenForeignMarkHint(const QString& boxText, int language, QChar separator)
+{
+    const Words& words = WordsFor(language);
+    const QString hint
+        = ForeignMarkHintOf(boxText, language, separator, separator == u',' ? words.comma : words.fullStop);
+    return hint.isEmpty() ? hint : ForSpeech(hint, language);
 }
 
 QString SpokenNoSuggestion(int language)

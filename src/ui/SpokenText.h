@@ -46,6 +46,11 @@ QString SpokenTurn(const PartJudgement& part, int language, QChar separator);
 /// ring 1, and why.
 QString SpokenValueBoxDescription(const PartJudgement& part, int language, QChar separator);
 
+/// Why the value box reads a number cut short at a decimal mark that is not the regional one, naming the
+/// regional one in words ("a comma"), since a voice skips a sign in quotes; empty where there is no such
+/// number.
+QString SpokenForeignMarkHint(const QString& boxText, int language, QChar separator);
+
 /// Ctrl+1 to Ctrl+3 with no such suggestion.
 QString SpokenNoSuggestion(int language);
 

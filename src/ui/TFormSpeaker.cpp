@@ -180,8 +180,8 @@ void TFormSpeaker::DescribeValue()
     SetName(FReadout, ForSpeech(FReadout->text(), language));
     SetDescription(FReadout, SpokenDescription(part.thisEnd, lines, language, separator));
     QString valueBox = SpokenValueBoxDescription(part, language, separator);
-    if (const QString hint = ForeignMarkHintOf(FValueBox->text(), language, separator); !hint.isEmpty())
-        valueBox = Sentences({ForSpeech(hint, language), valueBox});
+    if (const QString hint = SpokenForeignMarkHint(FValueBox->text(), language, separator); !hint.isEmpty())
+        valueBox = Sentences({hint, valueBox});
     SetDescription(FValueBox, valueBox);
     SetDescription(FResistance->TurnButton(), ForSpeech(OtherEndDescription(part, language, separator), language));
 }
@@ -301,8 +301,8 @@ void TFormSpeaker::AnnounceChange()
             parts << SpokenRings(reading, language);
         else
             parts << SpokenValueChange(reading, language, separator);
-        if (const QString hint = ForeignMarkHintOf(FValueBox->text(), language, separator); !hint.isEmpty())
-            parts << ForSpeech(hint, language);
+        if (const QString hint = SpokenForeignMarkHint(FValueBox->text(), language, separator); !hint.isEmpty())
+            parts << hint;
     } else {
         const bool ringChanged = FAnnouncementLead.isEmpty() && FReadingChanged && FEntrySaid.isEmpty();
         const QString lead = ringChanged ? ChangedRingName() : FAnnouncementLead;

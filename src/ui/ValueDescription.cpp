@@ -33,6 +33,7 @@ struct Texts {
     QString takeKey; // the modifier of the keys that take a misreading
     QString or_; // before the last of the keys
     QString foreignMark; // %1 the text typed, %2 what it was read as, %3 the regional decimal separator
+    QString quoted; // a sign in quotes
 };
 
 // A reading whose other end is a code too has a multiplier of black or more on both ends (gold and
@@ -61,7 +62,7 @@ const Texts kTexts[] = {
         QStringLiteral("Umdrehen"), QStringLiteral("Strg+R"),
         QStringLiteral("M\u00f6gliche Verwechslungen (\u00fcbernehmen mit %1):"),
         QStringLiteral("Ring %1 %2 statt %3: %4"), QStringLiteral("Strg+"), QStringLiteral("oder"),
-        QStringLiteral("%1: gelesen als %2 \u2013 das Dezimaltrennzeichen ist \u201e%3\u201c")},
+        QStringLiteral("%1: gelesen als %2 \u2013 das Dezimaltrennzeichen ist %3"), QStringLiteral("\u201e%1\u201c")},
     {QStringLiteral("Tolerance range: %1 to %2"), QStringLiteral("%1 standard value"),
         QStringLiteral("%1: %2 value, also available at %3"), QStringLiteral("Nearest standard values (%1): %2 / %3"),
         QStringLiteral("Ring 1 black: no maker marks a part this way"), QStringLiteral("Read from the other end: %1"),
@@ -78,7 +79,7 @@ const Texts kTexts[] = {
             QStringLiteral("this reading has a rare precision tolerance")},
         QStringLiteral("Turn round"), QStringLiteral("Ctrl+R"), QStringLiteral("Possible misreadings (apply with %1):"),
         QStringLiteral("Ring %1 %2 instead of %3: %4"), QStringLiteral("Ctrl+"), QStringLiteral("or"),
-        QStringLiteral("%1: read as %2 \u2013 the decimal separator is \u201c%3\u201d")},
+        QStringLiteral("%1: read as %2 \u2013 the decimal separator is %3"), QStringLiteral("\u201c%1\u201d")},
     {QStringLiteral("Plage de tol\u00e9rance\u00a0: de %1 \u00e0 %2"),
         QStringLiteral("Valeur normalis\u00e9e de la s\u00e9rie %1"),
         QStringLiteral("%1\u00a0: valeur %2, existe aussi en %3"),
@@ -88,8 +89,7 @@ const Texts kTexts[] = {
         QStringLiteral("Lu dans l\u2019autre sens\u00a0: aucun code couleur"),
         {QStringLiteral("c\u2019est la seule lecture"),
             QStringLiteral("se lit de la m\u00eame fa\u00e7on dans les deux sens"),
-            QStringLiteral("ce sens de lecture est le plus probable"),
-            QStringLiteral("probablement lu \u00e0 l\u2019envers"),
+            QStringLiteral("probablement lu dans le bon sens"), QStringLiteral("probablement lu \u00e0 l\u2019envers"),
             QStringLiteral("les deux lectures sont des valeurs normalis\u00e9es\u00a0: rep\u00e9rer l\u2019\u00e9cart "
                            "plus large avant l\u2019anneau de tol\u00e9rance, ou mesurer"),
             QStringLiteral("aucune des deux lectures n\u2019est une valeur normalis\u00e9e")},
@@ -101,9 +101,10 @@ const Texts kTexts[] = {
             QStringLiteral("cette lecture d\u00e9passe 22\u00a0MOhm"),
             QStringLiteral("cette lecture a une tol\u00e9rance de pr\u00e9cision rare")},
         QStringLiteral("Retourner"), QStringLiteral("Ctrl+R"),
-        QStringLiteral("Erreurs de lecture possibles (\u00e0 appliquer avec %1)\u00a0:"),
+        QStringLiteral("Confusions possibles (corriger avec %1)\u00a0:"),
         QStringLiteral("Anneau %1 %2 et non %3\u00a0: %4"), QStringLiteral("Ctrl+"), QStringLiteral("ou"),
-        QStringLiteral("%1\u00a0: lu comme %2 \u2013 le s\u00e9parateur d\u00e9cimal est \u00ab\u00a0%3\u00a0\u00bb")},
+        QStringLiteral("%1\u00a0: lu comme %2 \u2013 le s\u00e9parateur d\u00e9cimal est %3"),
+        QStringLiteral("\u00ab\u00a0%1\u00a0\u00bb")},
 };
 
 const Texts& TextsFor(int language)
@@ -246,19 +247,20 @@ QString ColourName(int language, std::int32_t colourIndex)
     return name ? QString::fromUtf8(name->data(), static_cast<qsizetype>(name->size())) : QString();
 }
 
-QString ForeignMarkHint(const QString& typed, Hundredths read, int language, QChar separator)
+QString ForeignMarkHint(const QString& typed, Hundredths read, int language, QChar separator, const QString& mark)
 {
-    return TextsFor(language).foreignMark.arg(typed, OhmsText(read, separator), QString(separator));
+    const Texts& texts = TextsFor(language);
+    return texts.foreignMark.arg(typed, OhmsText(read, separator), mark.isEmpty() ? texts.quoted.arg(separator) : mark);
 }
 
-QString ForeignMarkHintOf(const QString& boxText, int language, QChar separator)
+QString ForeignMarkHintOf(const QString& boxText, int language, QChar separator, const QString& mark)
 {
     const QString typed = TrimControls(boxText);
     if (!ForeignDecimalMark(typed, separator))
         return {};
     const double read = ReadTypedValue(typed, separator).value_or(0.0);
-    return ForeignMarkHint(
-        typed, HundredthsOf(static_cast<float>(std::min(read, static_cast<double>(FLT_MAX)))), language, separator);
+    return ForeignMarkHint(typed, HundredthsOf(static_cast<float>(std::min(read, static_cast<double>(FLT_MAX)))),
+        language, separator, mark);
 }
 
 QString ReadingText(const RingReading& reading, QChar separator)

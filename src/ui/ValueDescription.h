@@ -30,10 +30,12 @@ QStringList MisreadingDescription(const PartJudgement& part, int language, QChar
 QString OtherEndDescription(const PartJudgement& part, int language, QChar separator);
 
 /// Why a typed value reads as it does when its number stopped at a decimal mark that is not the regional
-/// one: "4.7k: gelesen als 4 Ohm – das Dezimaltrennzeichen ist „,“".
-QString ForeignMarkHint(const QString& typed, Hundredths read, int language, QChar separator);
+/// one: "4.7k: gelesen als 4 Ohm – das Dezimaltrennzeichen ist „,“". `mark` names the regional mark in
+/// the place of the mark in quotes, for the ear.
+QString ForeignMarkHint(
+    const QString& typed, Hundredths read, int language, QChar separator, const QString& mark = QString());
 /// That hint for the text of the value box, or an empty text when its number was not cut short so.
-QString ForeignMarkHintOf(const QString& boxText, int language, QChar separator);
+QString ForeignMarkHintOf(const QString& boxText, int language, QChar separator, const QString& mark = QString());
 
 /// The name of a colour index in the window's language, as the colour list writes it.
 QString ColourName(int language, std::int32_t colourIndex);

@@ -524,10 +524,11 @@ private slots:
         // its name. (A whole path typed makes the dialog change folder as it goes, and on a loaded machine
         // it may do so after the name was typed, and clear it.)
         START(program, QStringLiteral("de_DE.UTF-8"), {}, folder.path());
-        // The photo window's title ends in "Foto", the file dialog's in "öffnen".
-        const auto photoWindowShows = [&] { return !program.WindowsNamed(QStringLiteral("Foto$")).isEmpty(); };
+        // The photo window is "Foto – Zintabel"; the file dialog starts with "Foto" too, but ends in "öffnen".
+        const auto photoWindowShows
+            = [&] { return !program.WindowsNamed(QStringLiteral("^Foto .*Zintabel$")).isEmpty(); };
         const auto photoWindowHasKeyboard = [&] {
-            const QString window = program.WindowsNamed(QStringLiteral("Foto$"));
+            const QString window = program.WindowsNamed(QStringLiteral("^Foto .*Zintabel$"));
             return !window.isEmpty() && Run({"getwindowfocus"}) == window;
         };
         // Empty once the photo window has the keyboard; otherwise the step that failed.
@@ -569,7 +570,7 @@ private slots:
             before << program.StripeColour(left);
         Peer fileManager(QStringLiteral("drag"), photo);
         QVERIFY2(fileManager.DragTo(program.OnScreen(StripePoint(200))), "the file manager's drag did not end");
-        const auto photoWindow = [&] { return program.WindowsNamed(QStringLiteral("Foto$")); };
+        const auto photoWindow = [&] { return program.WindowsNamed(QStringLiteral("^Foto .*Zintabel$")); };
         QVERIFY2(QTest::qWaitFor([&] { return !photoWindow().isEmpty(); }, kPatience), "no photo window showed");
         // A drop leaves the keyboard where it was; the person clicks into the window that opened.
         Run({"windowfocus", photoWindow()});
@@ -592,7 +593,7 @@ private slots:
         QVERIFY(!program.HasLoaded(QStringLiteral("libopencv_core")));
         program.Keys({QStringLiteral("ctrl+v")});
         const auto photoWindowHasKeyboard = [&] {
-            const QString window = program.WindowsNamed(QStringLiteral("Foto$"));
+            const QString window = program.WindowsNamed(QStringLiteral("^Foto .*Zintabel$"));
             return !window.isEmpty() && Run({"getwindowfocus"}) == window;
         };
         QVERIFY2(QTest::qWaitFor(photoWindowHasKeyboard, kPatience), "no photo window took the keyboard");

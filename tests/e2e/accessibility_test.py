@@ -326,7 +326,7 @@ class AccessibilityTest(unittest.TestCase):
         self.assertEqual(name(program.rings()[3]), "ring 4, multiplier, silver")
         self.assertEqual(name(children(program.resistor())[-1]), "Turn round")
         program.swatch("gold")
-        program.list_labelled("Colour of the ring")
+        program.list_labelled("Ring colour")
 
         program.choose_in_list("Language", 1)  # francais
         eventually(lambda: program.child(pyatspi.ROLE_TEXT).name, "Valeur", "the value box's name")

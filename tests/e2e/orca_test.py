@@ -37,8 +37,9 @@ PATIENCE = 30  # seconds a state may take to appear, on a loaded machine under t
 
 def isolation():
     """The command that runs a program where it sees only its own processes, or None."""
-    for command in (["unshare", "--pid", "--fork", "--mount-proc"],
-                    ["unshare", "--user", "--map-root-user", "--pid", "--fork", "--mount-proc"]):
+    # --kill-child: should the unshare process be ended first, its namespace ends with it.
+    for command in (["unshare", "--pid", "--fork", "--mount-proc", "--kill-child"],
+                    ["unshare", "--user", "--map-root-user", "--pid", "--fork", "--mount-proc", "--kill-child"]):
         try:
             if subprocess.run(command + ["true"], capture_output=True, timeout=PATIENCE).returncode == 0:
                 return command
@@ -195,6 +196,10 @@ DefaultLanguage "{language}"
         return process
 
     def close(self, transcript=None):
+        """Ends what the session started, by the handles it holds. Orca is the first process of its PID
+        namespace, and speech-dispatcher, which Orca starts, lives in that namespace: as Orca ends, the
+        kernel ends everything in it. (The PID that speech-dispatcher writes to its pid file is the
+        namespace's number for it, which in the test's own namespace names some other process.)"""
         for process in reversed(self.processes):
             os.killpg(process.pid, signal.SIGTERM)
             try:
@@ -202,13 +207,6 @@ DefaultLanguage "{language}"
             except subprocess.TimeoutExpired:  # a screen reader that hangs does not end by itself
                 os.killpg(process.pid, signal.SIGKILL)
                 process.wait(timeout=PATIENCE)
-        pidfile = os.path.join(self.folder, "run", "speech-dispatcher", "pid", "speech-dispatcher.pid")
-        if os.path.exists(pidfile):
-            with open(pidfile) as pid:
-                try:
-                    os.kill(int(pid.read()), signal.SIGTERM)
-                except (ProcessLookupError, ValueError):
-                    pass
         if transcript:
             with open(transcript, "a", encoding="utf-8") as out:
                 out.write("\n".join(self.said.texts()) + "\n\n")
@@ -390,10 +388,10 @@ class OrcaTest(unittest.TestCase):
         self.switch_to_english(s, "0 ohms, plus or minus 0.1 percent, 15 ppm")
         self.round(s, {
             "lists": [("Tolerance", "plus or minus 0.1 percent"), ("Temperature coefficient", "15 ppm"),
-                      ("Ring", "ring 1"), ("Colour of the ring", "black"), ("Number of rings", "6"),
+                      ("Ring", "ring 1"), ("Ring colour", "black"), ("Number of rings", "6"),
                       ("Language", "english")],
             "value box": "Value",
-            "colour list": "Colour of the ring",
+            "colour list": "Ring colour",
             "brown": "brown",
             "brown reading": "1 ohm, plus or minus 0.1 percent, 15 ppm",
             "tolerance list": "Tolerance",

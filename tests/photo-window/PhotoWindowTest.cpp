@@ -7,6 +7,7 @@
 
 #include "FormDriver.h"
 #include "PhotoCanvas.h"
+#include "PhotoTexts.h"
 #include "RenderedPhoto.h"
 #include "TAnnouncer.h"
 #include "TPhotoIntake.h"
@@ -20,6 +21,8 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -179,11 +182,11 @@ private slots:
         QTest::addColumn<QStringList>("rings");
         QTest::addColumn<QString>("unlikely");
         QTest::newRow("German") << 0 << "sicher" << QStringList{"Gelb", "Violett", "Orange", "Gold"}
-                                << "(unter 1\u00a0% wahrscheinlich)";
+                                << ", Wahrscheinlichkeit unter 1\u00a0%";
         QTest::newRow("English") << 1 << "certain" << QStringList{"yellow", "magenta", "orange", "gold"}
-                                 << "(under 1% likely)";
+                                 << ", under 1% likely";
         QTest::newRow("French") << 2 << "fiable" << QStringList{"jaune", "violet", "orange", "dóre"}
-                                << "(probabilité inférieure à 1\u00a0%)";
+                                << ", probabilité inférieure à 1\u00a0%";
     }
 
     void pastedPhotoIsReadAndReturnTakesIt()
@@ -208,6 +211,12 @@ private slots:
         for (int row = 0; row < list->count(); ++row)
             QCOMPARE(list->item(row)->text().endsWith(unlikely),
                 Window()->Candidates()[static_cast<std::size_t>(row)].confidence < 0.005);
+        // Every row whole at the window's own size: as wide as the longest, none below the list's edge.
+        QVERIFY(QTest::qWaitFor(
+            [list] { return list->viewport()->width() >= list->sizeHintForColumn(0); }, kWindowPatience));
+        for (int row = 0; row < list->count(); ++row)
+            QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(row))),
+                qPrintable(list->item(row)->text()));
         QCOMPARE(ui->ValueBox()->text(), before); // nothing changes before Return
 
         QTest::keyClick(Window(), Qt::Key_Return);
@@ -260,8 +269,8 @@ private slots:
         ui->Choose("InpLanguage", 1);
         Paste(Photo({Yellow, Violet, Red}));
         QVERIFY(WaitForReading());
-        QVERIFY2(Window()->ReadingLine().endsWith(QStringLiteral("tolerance ring not seen, gold (+-\u00a05%) is "
-                                                                 "taken, please check")),
+        QVERIFY2(Window()->ReadingLine().endsWith(QStringLiteral("tolerance ring not seen; gold (+-\u00a05%) "
+                                                                 "assumed, please check")),
             qPrintable(Window()->ReadingLine()));
         QCOMPARE(RingColours().size(), 4);
         QCOMPARE(RingColours().last(), QStringLiteral("gold"));
@@ -391,8 +400,8 @@ private slots:
                                    << "Das Bild hat 40\u202f000 × 10 Pixel; gelesen werden höchstens 200 Megapixel und "
                                       "30\u202f000 Pixel je Seite.";
         QTest::newRow("too large, English") << "huge.png" << 1
-                                            << "The image has 40,000 × 10 pixels; at most 200 megapixels and 30,000 "
-                                               "pixels a side are read.";
+                                            << "The image has 40,000 × 10 pixels; the limit is 200 megapixels and "
+                                               "30,000 pixels per side.";
         QTest::newRow("no resistor") << "empty-table.png" << 1
                                      << "No resistor found: nothing stands out from the background.";
         QTest::newRow("two") << "two.png" << 2
@@ -401,8 +410,8 @@ private slots:
                                   << "Auf dem Körper ist ein Ring zu sehen; ein Widerstand, den Zintabel darstellen "
                                      "kann, hat 4, 5 oder 6.";
         QTest::newRow("no ring") << "plain.png" << 2
-                                 << "Le corps ne montre aucun anneau\u00a0; une résistance que Zintabel peut afficher "
-                                    "en a 4, 5 ou 6.";
+                                 << "Le corps ne porte aucun anneau visible\u00a0; Zintabel n’affiche que des "
+                                    "résistances à 4, 5 ou 6 anneaux.";
     }
 
     void badPhotosAreToldAndChangeNothing()
@@ -490,6 +499,166 @@ private slots:
         QTest::keyClick(Window(), Qt::Key_R, Qt::ControlModifier); // gold cannot be ring 1
         QCOMPARE(Window()->Candidates()[0].colours, before);
         QCOMPARE(Window()->Message(), QStringLiteral("Read from the other end, the rings give no colour code."));
+        if (Window()->Candidates().size() > 1) { // what it said is of the reading chosen then
+            QTest::keyClick(Window(), Qt::Key_Down);
+            QCOMPARE(Window()->Message(), PhotoTextsIn(1).lineHint);
+        }
+    }
+
+    // Up, Down and the digits choose a reading and Return takes it wherever the keyboard is; only in line
+    // mode, which Space enters on the photo, do the arrow keys, Return and Esc belong to the line.
+    void keysDoWhatTheCaptionSays_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("photo, Down") << "Photo" << int(Qt::Key_Down) << "row 1";
+        QTest::newRow("photo, 1") << "Photo" << int(Qt::Key_1) << "row 1";
+        QTest::newRow("photo, Return") << "Photo" << int(Qt::Key_Return) << "applied";
+        QTest::newRow("photo, Escape") << "Photo" << int(Qt::Key_Escape) << "closed";
+        QTest::newRow("photo, Space") << "Photo" << int(Qt::Key_Space) << "line mode";
+        QTest::newRow("photo, Tab") << "Photo" << int(Qt::Key_Tab) << "readings focused";
+        QTest::newRow("readings, Down") << "Readings" << int(Qt::Key_Down) << "row 1";
+        QTest::newRow("readings, Return") << "Readings" << int(Qt::Key_Return) << "applied";
+        QTest::newRow("rings, Down") << "Rings" << int(Qt::Key_Down) << "row 1";
+        QTest::newRow("turn round, Down") << "TurnRound" << int(Qt::Key_Down) << "row 1";
+        QTest::newRow("turn round, Return") << "TurnRound" << int(Qt::Key_Return) << "applied";
+        QTest::newRow("line mode, Down") << "LineMode" << int(Qt::Key_Down) << "line moved";
+        QTest::newRow("line mode, Return") << "LineMode" << int(Qt::Key_Return) << "mode left";
+        QTest::newRow("line mode, Escape") << "LineMode" << int(Qt::Key_Escape) << "mode left";
+        QTest::newRow("line mode, 1") << "LineMode" << int(Qt::Key_1) << "row 1";
+    }
+
+    void keysDoWhatTheCaptionSays()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, key);
+        QFETCH(QString, effect);
+        Shot dim;
+        dim.exposure = 0.55;
+        dim.noise = 6;
+        ui->Choose("InpLanguage", 1);
+        Paste(Photo({Brown, Black, Black, Brown, Brown}, dim));
+        QVERIFY(WaitForReading());
+        QVERIFY2(Window()->Candidates().size() >= 2, "a dim photo should leave alternatives");
+        PhotoCanvas* canvas = Window()->Canvas();
+        auto* list = Window()->findChild<QListWidget*>(QStringLiteral("Readings"));
+        const auto buttons = Window()->findChildren<QPushButton*>();
+        const auto turn = std::find_if(
+            buttons.begin(), buttons.end(), [](QPushButton* b) { return b->text() == QStringLiteral("Turn round"); });
+        QVERIFY(turn != buttons.end());
+        const QHash<QString, QWidget*> widgets{{"Photo", canvas}, {"LineMode", canvas}, {"Readings", list},
+            {"Rings", Window()->findChild<QTreeWidget*>(QStringLiteral("Rings"))}, {"TurnRound", *turn}};
+        QWidget* focused = widgets.value(focus);
+        focused->setFocus(Qt::TabFocusReason);
+        QVERIFY(QTest::qWaitFor([focused] { return focused->hasFocus(); }, kWindowPatience));
+        QCOMPARE(canvas->KeysShown().isEmpty(), focused != canvas); // the photo shows the keys it takes
+        if (focus == QStringLiteral("LineMode")) {
+            QTest::keyClick(canvas, Qt::Key_Space);
+            QVERIFY(canvas->InLineMode());
+            QCOMPARE(canvas->KeysShown(), PhotoTextsIn(1).lineKeys);
+        }
+        const float before = ui->Resistance()->GetValue();
+
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key));
+
+        if (effect == QStringLiteral("applied") || effect == QStringLiteral("closed")) {
+            QVERIFY(QTest::qWaitFor([this] { return !Window()->isVisible(); }, kWindowPatience));
+            if (effect == QStringLiteral("applied"))
+                QTRY_VERIFY_WITH_TIMEOUT(ui->Resistance()->GetValue() != before, kWindowPatience);
+            else
+                QCOMPARE(ui->Resistance()->GetValue(), before);
+            return;
+        }
+        QVERIFY(Window()->isVisible());
+        QCOMPARE(ui->Resistance()->GetValue(), before);
+        QCOMPARE(Window()->ChosenRow(), effect == QStringLiteral("row 1") ? 1 : 0);
+        QCOMPARE(canvas->InLineMode(),
+            effect == QStringLiteral("line mode") || effect == QStringLiteral("line moved")
+                || (focus == QStringLiteral("LineMode") && effect == QStringLiteral("row 1")));
+        QCOMPARE(canvas->Line().has_value(), effect == QStringLiteral("line moved"));
+        if (effect == QStringLiteral("readings focused"))
+            QVERIFY(list->hasFocus());
+    }
+
+    // What a screen reader says of each reading: words, no signs, nothing glued together, whether the
+    // tolerance ring was seen or not and whether the reading is certain or to be checked.
+    void spokenReadingsAreWordsApart_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<bool>("toleranceSeen");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("said");
+        const char* const languages[] = {"German", "English", "French"};
+        const char* const sure[] = {", sicher. ", ", certain. ", ", fiable. "};
+        const char* const check[] = {", bitte prüfen. ", ", please check. ", ", à vérifier. "};
+        const char* const unseen[]
+            = {", Toleranzring nicht erkannt, Gold, plus minus 5 Prozent angenommen, bitte prüfen. ",
+                ", tolerance ring not seen, gold, plus or minus 5 percent assumed, please check. ",
+                ", anneau de tolérance non détecté, or, plus ou moins 5 pour cent supposé, à vérifier. "};
+        for (int language = 0; language < 3; ++language) {
+            QTest::addRow("%s, certain", languages[language]) << language << true << 0 << sure[language];
+            QTest::addRow("%s, to check", languages[language]) << language << true << 1 << check[language];
+            QTest::addRow("%s, tolerance not seen", languages[language]) << language << false << 0 << unseen[language];
+        }
+    }
+
+    void spokenReadingsAreWordsApart()
+    {
+        QFETCH(int, language);
+        QFETCH(bool, toleranceSeen);
+        QFETCH(int, row);
+        QFETCH(QString, said);
+        ui->Choose("InpLanguage", language);
+        Paste(toleranceSeen ? Photo({Yellow, Violet, Orange, Gold}) : Photo({Yellow, Violet, Red}));
+        QVERIFY(WaitForReading());
+        const auto* list = Window()->findChild<QListWidget*>(QStringLiteral("Readings"));
+        QVERIFY(list->count() > row);
+        const QString spoken = list->item(row)->data(Qt::AccessibleTextRole).toString();
+        QVERIFY2(spoken.contains(said), qPrintable(spoken));
+        for (const char* sign : {"+-", "(", ")", ";"})
+            QVERIFY2(!spoken.contains(QLatin1String(sign)), qPrintable(spoken));
+    }
+
+    // Beside the main window where there is room, else against the screen's edge on the side with more
+    // room, so that it covers as little of the main window as its least width allows.
+    void photoWindowStandsBesideTheMainWindow_data()
+    {
+        QTest::addColumn<bool>("formOnTheLeft");
+        QTest::newRow("main window on the left") << true;
+        QTest::newRow("main window on the right") << false;
+    }
+
+    void photoWindowStandsBesideTheMainWindow()
+    {
+        QFETCH(bool, formOnTheLeft);
+        const QRect screen = ui->form->screen()->availableGeometry();
+        const QRect form = ui->form->frameGeometry();
+        const int left = formOnTheLeft ? screen.left() : screen.right() + 1 - form.width();
+        ui->form->move(left, screen.top());
+        QVERIFY(QTest::qWaitFor([&] { return ui->form->frameGeometry().left() == left; }, kWindowPatience));
+        Paste(Photo({Yellow, Violet, Orange, Gold}));
+        QVERIFY(WaitForReading());
+        const QRect main = ui->form->frameGeometry();
+        const QRect photo = Window()->frameGeometry();
+        QVERIFY2(screen.contains(photo.topLeft()) && photo.right() <= screen.right() + 1, "on the screen");
+        QVERIFY2(formOnTheLeft ? photo.right() > main.right() : photo.left() < main.left(), "on the side with room");
+        const int roomBeside = formOnTheLeft ? screen.right() - main.right() : main.left() - screen.left();
+        const int covered = main.intersected(photo).width();
+        QVERIFY2(covered <= std::max(0, Window()->minimumSizeHint().width() + 40 - roomBeside),
+            qPrintable(QStringLiteral("covers %1 px of the main window").arg(covered)));
+    }
+
+    // The main window's resistor tells how photos come in, in the window's language.
+    void resistorTellsTheWayIn()
+    {
+        for (int language = 0; language < 3; ++language) {
+            ui->Choose("InpLanguage", language);
+            const QString tip = Flat(ui->Resistance()->toolTip());
+            QVERIFY2(tip.contains(QStringLiteral("Ctrl+O")) || tip.contains(QStringLiteral("Strg+O")), qPrintable(tip));
+            QVERIFY2(tip.contains(QStringLiteral("+V")), qPrintable(tip));
+            QCOMPARE(tip, Flat(PhotoTextsIn(language).photoWay));
+        }
     }
 
     void escapeClosesWithoutAChange()
@@ -520,6 +689,7 @@ private slots:
         QVERIFY(WaitForReading());
         QVERIFY2(!Window()->Candidates().empty(), qPrintable(Window()->Message()));
         QVERIFY2(Plain(Window()->ReadingLine()).startsWith(Local("5,6 kOhm")), qPrintable(Window()->ReadingLine()));
+        QCOMPARE(Window()->Message(), PhotoTextsIn(0).lineReadHint);
     }
 
     void keyboardLineMovesItsEndsAndReadsAlongIt()
@@ -531,6 +701,8 @@ private slots:
         canvas->setFocus();
         QSignalSpy read(Window(), &TPhotoWindow::PhotoShown);
         QSignalSpy told(Window()->Announcer(), &TAnnouncer::Announced);
+        QTest::keyClick(canvas, Qt::Key_Space); // line mode
+        QVERIFY(canvas->InLineMode());
         QTest::keyClick(canvas, Qt::Key_Right); // places the line across the middle, moves its second end
         QVERIFY(canvas->Line());
         const PhotoPoint end = canvas->Line()->to;
@@ -549,9 +721,9 @@ private slots:
     {
         Paste(Photo({Yellow, Violet, Orange, Gold}));
         QVERIFY(WaitForReading());
-        QCOMPARE(Window()->windowTitle(), QStringLiteral("Zintabel – Foto"));
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Foto – Zintabel"));
         ui->Choose("InpLanguage", 2);
-        QCOMPARE(Window()->windowTitle(), QStringLiteral("Zintabel – Photo"));
+        QCOMPARE(Window()->windowTitle(), QStringLiteral("Photo – Zintabel"));
         QVERIFY(Window()->ReadingLine().endsWith(QStringLiteral("fiable")));
         QCOMPARE(RingColours().first(), QStringLiteral("jaune"));
         QVERIFY(Window()->Message().startsWith(QStringLiteral("Corps mal détecté")));

@@ -21,7 +21,8 @@ QStringList PhotoWindowTexts(int language)
         t.tableColumn, t.readingsName, t.readingsLabel, t.reading, t.alternative,
         t.reading + t.colon + QStringLiteral("47 kOhm"), t.likelihood, t.belowOnePercent, t.sure, t.pleaseCheck, t.open,
         t.turnRound, t.apply, t.close, t.openKeys, t.turnRoundKeys, t.applyKeys, t.closeKeys, t.busy, t.lineHint,
-        t.lineEnd, t.noOtherEnd, t.openTitle, t.readerFailed};
+        t.lineReadHint, t.noBodyHint, t.photoKeys, t.lineKeys, t.photoWay, t.toleranceUnseen, t.notSeen, t.lineEnd,
+        t.noOtherEnd, t.openTitle, t.readerFailed};
     for (const PhotoFileProblem problem :
         {PhotoFileProblem::Missing, PhotoFileProblem::NotReadable, PhotoFileProblem::NotAnImage,
             PhotoFileProblem::TooLarge, PhotoFileProblem::CutShort, PhotoFileProblem::Undecodable}) {
@@ -107,7 +108,7 @@ private slots:
 
         const QString none = RingCountText(0, language), one = RingCountText(1, language),
                       three = RingCountText(3, language);
-        const QStringList words[] = {{"kein Ring", "ein Ring", "3 Ringe"}, {"no rings", "one ring", "3 rings"},
+        const QStringList words[] = {{"kein Ring", "ein Ring", "3 Ringe"}, {"No rings", "one ring", "3 rings"},
             {"aucun anneau", "un anneau", "3 anneaux"}};
         QVERIFY2(none.contains(words[language][0]), qPrintable(none));
         QVERIFY2(one.contains(words[language][1]), qPrintable(one));

@@ -161,7 +161,7 @@ class PhotoTool(unittest.TestCase):
         self.assertFalse(reading["sure"])
         self.assertIn(reading["rings"], (["red", "red", "brown", "gold"], ["brown", "red", "red", "gold"]))
         self.assertEqual(len(reading["bands"]), 3)
-        self.assertIn("tolerance ring not seen, taken as gold, please check", run(self.path("three.png")).stdout)
+        self.assertIn("tolerance ring not seen; gold (+- 5%) assumed, please check", run(self.path("three.png")).stdout)
 
     def test_six_rings_give_a_coefficient(self):
         photo = self.render("six.png", 11, 1, 0, 0, 2, 1, 1, options=["--crop"])  # 10 kOhm 1 % 100 ppm

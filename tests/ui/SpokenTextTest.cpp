@@ -51,8 +51,8 @@ const SpokenCase kCases[] = {
         "Ring 2 Rot statt Braun, 8,2 Kiloohm, plus minus 1 Prozent, E12"},
     {0, "M\u00f6gliche Verwechslungen (\u00fcbernehmen mit Strg+1 oder Strg+2):",
         "M\u00f6gliche Verwechslungen, \u00fcbernehmen mit Strg+1 oder Strg+2"},
-    {2, "Erreurs de lecture possibles (\u00e0 appliquer avec Ctrl+1, Ctrl+2 ou Ctrl+3)\u00a0:",
-        "Erreurs de lecture possibles, \u00e0 appliquer avec Ctrl+1, Ctrl+2 ou Ctrl+3"},
+    {2, "Confusions possibles (corriger avec Ctrl+1, Ctrl+2 ou Ctrl+3)\u00a0:",
+        "Confusions possibles, corriger avec Ctrl+1, Ctrl+2 ou Ctrl+3"},
     {0, "Widerstand: 4,7 kOhm +- 5%  ", "Widerstand, 4,7 Kiloohm, plus minus 5 Prozent"},
     // The tooltips' no-break spaces.
     {2, "Anneau 2 rouge et non marron\u00a0: 8,2\u00a0kOhm +-\u00a01%\u00a0(E12)",
@@ -133,7 +133,7 @@ TEST(SpokenText, TurnSaysItTurnedAndTheVerdict)
     EXPECT_EQ(SpokenTurn(part, 1, u'.').toStdString(),
         "Turned round. 121 ohms, plus or minus 1 percent. Probably read the right way round");
     EXPECT_EQ(SpokenTurn(part, 2, u',').toStdString(),
-        "Retourn\u00e9e. 121 ohms, plus ou moins 1 pour cent. Ce sens de lecture est le plus probable");
+        "Retourn\u00e9e. 121 ohms, plus ou moins 1 pour cent. Probablement lu dans le bon sens");
     // The value box: the reading and the verdict with its reason, short enough to hear at every focus.
     EXPECT_EQ(SpokenValueBoxDescription(part, 1, u'.').toStdString(),
         "121 ohms, plus or minus 1 percent. Probably read the right way round, the other reading is not a standard "

@@ -45,8 +45,8 @@ private slots:
                                 << QStringList{"Wert", "Toleranz", "Temperaturkoeffizient", "Ring", "Farbe des Rings",
                                        "Anzahl Ringe", "Sprache"};
         QTest::newRow("English") << 1
-                                 << QStringList{"Value", "Tolerance", "Temperature coefficient", "Ring",
-                                        "Colour of the ring", "Number of rings", "Language"};
+                                 << QStringList{"Value", "Tolerance", "Temperature coefficient", "Ring", "Ring colour",
+                                        "Number of rings", "Language"};
         QTest::newRow("French") << 2
                                 << QStringList{"Valeur", "Tolérance", "Coefficient de température", "Anneau",
                                        "Couleur de l’anneau", "Nombre d’anneaux", "Langue"};

@@ -66,7 +66,7 @@ private slots:
                                     "Ring 2 red instead of brown: 8,2 kOhm +- 1% (E12)\n"
                                     "Ring 1 white instead of gray: 9,1 kOhm +- 1% (E24)";
         QTest::newRow("French") << 2
-                                << "Erreurs de lecture possibles (à appliquer avec Ctrl+1 ou Ctrl+2) :\n"
+                                << "Confusions possibles (corriger avec Ctrl+1 ou Ctrl+2) :\n"
                                    "Anneau 2 rouge et non brun : 8,2 kOhm +- 1% (E12)\n"
                                    "Anneau 1 blanc et non gris : 9,1 kOhm +- 1% (E24)";
     }

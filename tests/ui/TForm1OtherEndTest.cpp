@@ -267,8 +267,8 @@ private slots:
             << "Andersherum gelesen: 2,7 kOhm +- 1% – wahrscheinlich vom falschen Ende gelesen: diese Lesart liegt "
                "über 22 MOhm";
         QTest::newRow("French, this end, precision") << 2 << 1 << 3 << 0 << "5,1k"
-                                                     << "Lu dans l’autre sens : 1,1 kOhm +- 0,5% – ce sens de lecture "
-                                                        "est le plus probable : l’autre lecture a une "
+                                                     << "Lu dans l’autre sens : 1,1 kOhm +- 0,5% – probablement lu "
+                                                        "dans le bon sens : l’autre lecture a une "
                                                         "tolérance de précision rare";
         QTest::newRow("German, this end, above the range")
             << 0 << 1 << 3 << 0 << "2,7k"
@@ -280,7 +280,7 @@ private slots:
                "a standard value";
         QTest::newRow("French, six rings with the coefficient")
             << 2 << 2 << 4 << 1 << "1,27k"
-            << "Lu dans l’autre sens : 4210 MOhm +- 2%  100 ppm – ce sens de lecture est le plus probable : l’autre "
+            << "Lu dans l’autre sens : 4210 MOhm +- 2%  100 ppm – probablement lu dans le bon sens : l’autre "
                "lecture "
                "n’est pas une valeur normalisée";
         QTest::newRow("English, this end, other not standard")

@@ -173,14 +173,19 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("hint");
-        QTest::newRow("German") << 0 << "4.7k: gelesen als 4 Ohm – das Dezimaltrennzeichen ist „,“";
-        QTest::newRow("English") << 1 << "4.7k: read as 4 Ohm – the decimal separator is “,”";
-        QTest::newRow("French") << 2 << "4.7k : lu comme 4 Ohm – le séparateur décimal est « , »";
+        QTest::addColumn<QString>("spoken"); // a voice skips a sign in quotes: the mark is named
+        QTest::newRow("German") << 0 << "4.7k: gelesen als 4 Ohm – das Dezimaltrennzeichen ist „,“"
+                                << "4.7k, gelesen als 4 Ohm. Das Dezimaltrennzeichen ist ein Komma. ";
+        QTest::newRow("English") << 1 << "4.7k: read as 4 Ohm – the decimal separator is “,”"
+                                 << "4.7k, read as 4 ohms. The decimal separator is a comma. ";
+        QTest::newRow("French") << 2 << "4.7k : lu comme 4 Ohm – le séparateur décimal est « , »"
+                                << "4.7k, lu comme 4 ohms. Le séparateur décimal est une virgule. ";
     }
     void valueBoxSaysWhyAForeignMarkCutTheNumber()
     {
         QFETCH(int, language);
         QFETCH(QString, hint);
+        QFETCH(QString, spoken);
         ui->Choose("InpLanguage", language);
         ui->Type(QStringLiteral("4.7k"));
         QLineEdit* box = ui->ValueBox();
@@ -191,8 +196,7 @@ private slots:
         }
         QCOMPARE(ui->Resistance()->GetValue(), 4.0F); // read as ever
         QVERIFY2(Flat(ui->ToolTip(box)).startsWith(hint + u' '), qPrintable(ui->ToolTip(box)));
-        QVERIFY2(box->accessibleDescription().startsWith(ForSpeech(hint, language) + QStringLiteral(". ")),
-            qPrintable(box->accessibleDescription()));
+        QVERIFY2(box->accessibleDescription().startsWith(spoken), qPrintable(box->accessibleDescription()));
         const auto* readout = ui->Child<QLabel>("OutValues");
         QVERIFY2(!ui->ToolTip(readout).contains(QStringLiteral("4.7k")), qPrintable(ui->ToolTip(readout)));
         QTest::keyClick(box, Qt::Key_Return);
