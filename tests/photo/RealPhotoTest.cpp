@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <optional>
 #include <set>
@@ -214,6 +215,88 @@ const RealSet kSets[] = {
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, RealPhotos, testing::ValuesIn(kSets), [](const auto& row) { return std::string(row.param.name); });
+
+// The readings of the fixed camera's held-out photos and the six microscope photos, as recorded from the
+// Linux build in real/readings.csv: every build reads each photo alike, the Windows one under Wine with its
+// own compiler and its static OpenCV among them, down to the alternatives and how likely each is. Since
+// the Linux build reads them as recorded, a build elsewhere that reads them so reads the scored sets as
+// the Linux build does, without scoring them again. After a change to the reader,
+// ZINTABEL_RECORD_READINGS=1 writes the file anew from the Linux build.
+std::vector<Labelled> RecordedPhotos()
+{
+    std::vector<Labelled> photos;
+    for (const Labelled& photo : PhotosIn(kFolder + QStringLiteral("/fixed-camera")))
+        if (photo.heldOut)
+            photos.push_back(photo);
+    const std::vector<Labelled> microscope = PhotosIn(kFolder);
+    photos.insert(photos.end(), microscope.begin(), microscope.end());
+    return photos;
+}
+
+// One photo's reading as a line: the file, how it read, whether it is sure, then each reading's rings
+// and how likely it is, to two places.
+QString ReadingRecord(const QString& file, const PhotoReading& reading)
+{
+    QStringList fields{file, QString::number(static_cast<int>(reading.status)), reading.sure ? "sure" : "check"};
+    for (const PhotoCandidate& candidate : reading.readings) {
+        QStringList words;
+        for (const std::int32_t colour : candidate.colours)
+            words << QString::fromLatin1(kColourWords[colour]);
+        fields << words.join(u' ') + u':' + QString::number(candidate.confidence, 'f', 2);
+    }
+    return fields.join(u',');
+}
+
+// Two records alike: the same readings in the same order, and each as likely within a hundredth and a
+// bit, since a likelihood on the edge of a rounding may round either way.
+bool SameRecord(const QString& recorded, const QString& read)
+{
+    const QStringList a = recorded.split(u','), b = read.split(u',');
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype field = 0; field < a.size(); ++field) {
+        if (field < 3) {
+            if (a[field] != b[field])
+                return false;
+            continue;
+        }
+        const QStringList x = a[field].split(u':'), y = b[field].split(u':');
+        if (x.size() != 2 || y.size() != 2 || x[0] != y[0] || std::abs(x[1].toDouble() - y[1].toDouble()) > 0.015)
+            return false;
+    }
+    return true;
+}
+
+TEST(RealPhotoReadings, AreReadAsRecorded)
+{
+    const QString path = kFolder + QStringLiteral("/readings.csv");
+    std::map<QString, QString> recorded;
+    for (const QStringList& row : CsvRows(path))
+        recorded[row[0]] = row.join(u',');
+    QStringList lines{QStringLiteral("file,status,sure,readings")};
+    int differ = 0;
+    for (const Labelled& photo : RecordedPhotos()) {
+        const QString file = photo.path.mid(kFolder.size() + 1);
+        const cv::Mat taken = Loaded(photo.path);
+        ASSERT_FALSE(taken.empty()) << photo.path.toStdString();
+        const QString read = ReadingRecord(file, Read(taken));
+        lines << read;
+        const auto it = recorded.find(file);
+        if (it == recorded.end() || !SameRecord(it->second, read)) {
+            ++differ;
+            std::printf("  %s\n    recorded %s\n    read     %s\n", qPrintable(file),
+                it == recorded.end() ? "nothing" : qPrintable(it->second), qPrintable(read));
+        }
+    }
+    if (!qgetenv("ZINTABEL_RECORD_READINGS").isEmpty()) {
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate));
+        out.write((lines.join(u'\n') + u'\n').toUtf8());
+        GTEST_SKIP() << "recorded anew in " << path.toStdString();
+    }
+    EXPECT_EQ(differ, 0) << "photos read otherwise than recorded (ZINTABEL_RECORD_READINGS=1 records them anew)";
+    EXPECT_EQ(recorded.size(), static_cast<std::size_t>(lines.size() - 1)) << "recorded photos no longer read";
+}
 
 // A lamp's glint on the fixed camera's board with a lead across it shows white, grey and black stripes on
 // a lighter disc: no second resistor beside the part, in these two changed photos.
