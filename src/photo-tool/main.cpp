@@ -159,7 +159,9 @@ QJsonObject Json(const PhotoReading& reading)
         bands.append(QJsonObject{{QStringLiteral("colour"), QString::fromLatin1(kColourWords[band.colour])},
             {QStringLiteral("position"), band.position},
             {QStringLiteral("confidence"), band.likelihoods[static_cast<std::size_t>(band.colour)]},
-            {QStringLiteral("ring"), ringOfBand[i]}});
+            {QStringLiteral("ring"), ringOfBand[i]},
+            {QStringLiteral("measured_rgb"), QJsonArray{band.measured[0], band.measured[1], band.measured[2]}},
+            {QStringLiteral("neutral_lab"), QJsonArray{band.neutral[0], band.neutral[1], band.neutral[2]}}});
     }
     return {{QStringLiteral("rings"), Words(best.colours)},
         {QStringLiteral("value_ohm"), static_cast<double>(best.value) / 100.0},
