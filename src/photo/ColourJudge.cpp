@@ -148,14 +148,41 @@ Lab InNeutralLight(const Lab& colour, const Lab& body, BodyKind kind)
 
 namespace {
 
+// How printed rings look on blue bodies, in neutral light: learnt from the USB microscope's 30 blue-bodied
+// five-ring parts by scripts/learn-ring-colours, from all of them (learnt from either half of the parts,
+// the other half reads as the README says). A ring on a blue body is darker and less saturated than on a
+// beige one: black and brown, red and brown lie closer together. No spread is below 8, since one camera
+// says little of how much another varies.
+struct LearntRow {
+    bool learnt;
+    RingColour ring;
+};
+
+constexpr LearntRow kRingsOnBlue[TResistanceModel::kColorCount] = {
+    {true, {{31, -1, 3}, {8, 8, 8}}}, // black
+    {true, {{34, 7, 9}, {8, 8, 8}}}, // brown
+    {true, {{37, 28, 8}, {8, 8, 8}}}, // red
+    {true, {{48, 30, 26}, {8, 12, 8}}}, // orange
+    {true, {{61, -30, 52}, {8, 8, 8}}}, // yellow
+    {true, {{47, -30, 22}, {8, 8, 8}}}, // green
+    {true, {{42, 6, -37}, {8, 8, 8}}}, // blue
+    {true, {{41, 11, -28}, {8, 8, 8}}}, // violet
+    {true, {{48, -4, -3}, {8, 8, 8}}}, // grey
+    {true, {{93, -17, -13}, {8, 8, 8}}}, // white
+    {true, {{57, 7, 22}, {8, 8, 8}}}, // gold
+    {true, {{62, -6, -5}, {8, 8, 8}}}, // silver
+};
+
 // A ring colour as it looks on this kind of body. The paint is thin, and a little of the body shows through
-// it and glows round it: on a blue body, yellow looks greenish and white bluish. The table is of rings on
-// beige bodies; on a blue one each colour moves part of the way from beige to blue, and less is known of
-// how far, so each spreads wider.
-RingColour OnBody(const RingColour& ring, BodyKind kind)
+// it and glows round it: on a blue body, yellow looks greenish and white bluish. Where no row was learnt for
+// blue bodies, each colour of the beige table moves part of the way from beige to blue, and less is known
+// of how far, so each spreads wider.
+RingColour OnBody(const RingColour& ring, BodyKind kind, std::size_t colour)
 {
     if (kind == BodyKind::Beige)
         return ring;
+    if (kRingsOnBlue[colour].learnt)
+        return kRingsOnBlue[colour].ring;
     constexpr double kShowThrough = 0.3, kWider = 1.3;
     const Lab shift{kBlueBody.L - kBeigeBody.L, kBlueBody.a - kBeigeBody.a, kBlueBody.b - kBeigeBody.b};
     return {{ring.middle.L + kShowThrough * shift.L, ring.middle.a + kShowThrough * shift.a,
@@ -170,7 +197,7 @@ ColourLikelihoods ColourFits(const Lab& band, const Lab& body, BodyKind kind)
     const Lab corrected = InNeutralLight(band, body, kind);
     ColourLikelihoods fits{};
     for (std::size_t colour = 0; colour < fits.size(); ++colour)
-        fits[colour] = -0.5 * Distance2(corrected, OnBody(kRingColours[colour], kind));
+        fits[colour] = -0.5 * Distance2(corrected, OnBody(kRingColours[colour], kind, colour));
     return fits;
 }
 
@@ -180,7 +207,7 @@ ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body, BodyKind kin
     ColourLikelihoods likelihoods{};
     double sum = 0;
     for (std::size_t colour = 0; colour < likelihoods.size(); ++colour) {
-        const RingColour ring = OnBody(kRingColours[colour], kind);
+        const RingColour ring = OnBody(kRingColours[colour], kind, colour);
         likelihoods[colour]
             = std::exp(-0.5 * Distance2(corrected, ring)) / (ring.spread.L * ring.spread.a * ring.spread.b);
         sum += likelihoods[colour];

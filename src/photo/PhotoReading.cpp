@@ -149,15 +149,19 @@ bool ReadsAsResistor(const CandidateReading& c)
         && c.ringContrast > 0.75 * kClearContrast && c.score > -1.0 && SomeRingHasAHue(c.reading.readings.front());
 }
 
-// Whether the likeliest reading names two rings alike whose colours measured clearly apart, as a bright
-// red and a darker red-brown beside it.
+// Whether the likeliest reading names two rings alike whose colours measured apart, as a bright red and a
+// darker red-brown beside it: less apart than the decoder holds against such a reading, since on a blue body
+// red and brown lie close together, and a reading that may have named them alike is not certain.
+constexpr double kApartForCertainty = 12;
+
 bool NamesApartAlike(const PhotoReading& reading)
 {
     const PhotoCandidate& best = reading.readings.front();
     const std::vector<std::size_t> bands = BandsOfRings(best, reading.bands.size());
     for (std::size_t i = 0; i < bands.size(); ++i)
         for (std::size_t j = i + 1; j < bands.size(); ++j)
-            if (best.colours[i] == best.colours[j] && ClearlyApart(reading.bands[bands[i]], reading.bands[bands[j]]))
+            if (best.colours[i] == best.colours[j]
+                && NeutralDifference(reading.bands[bands[i]], reading.bands[bands[j]]) >= kApartForCertainty)
                 return true;
     return false;
 }
@@ -177,13 +181,24 @@ bool UsualKind(const PhotoReading& reading)
     return true;
 }
 
+// Whether the likeliest reading takes a band for no ring that stands out as clearly as a printed ring: a
+// faint reflection or mark is left out with confidence, a clear band is perhaps a ring the reading lost.
+bool LeavesOutAClearBand(const PhotoReading& reading)
+{
+    const std::uint32_t leftOut = reading.readings.front().leftOut;
+    for (std::size_t band = 0; band < reading.bands.size(); ++band)
+        if ((leftOut & (1U << band)) && reading.bands[band].contrast >= kClearContrast)
+            return true;
+    return false;
+}
+
 // A reading is sure only on a body that looks sound: rings evenly spaced, each clearly a ring, none named
-// like another that looks clearly different, and of the usual kind.
+// like another that looks clearly different, no clear band left out, and of the usual kind.
 bool LooksSound(const CandidateReading& c)
 {
     constexpr double kEvenSpacing = 0.35;
     return c.spacing <= kEvenSpacing && c.ringContrast >= kClearContrast && c.ringFit > -1.5
-        && !NamesApartAlike(c.reading) && UsualKind(c.reading);
+        && !NamesApartAlike(c.reading) && !LeavesOutAClearBand(c.reading) && UsualKind(c.reading);
 }
 
 // Whether two candidates lie apart, not one on the other.

@@ -4,6 +4,7 @@
 #include "RingDecoder.h"
 
 #include "ReadingDirection.h"
+#include "StandardSeries.h"
 
 #include <algorithm>
 #include <bit>
@@ -22,6 +23,10 @@ constexpr double kGapWeight = 1.5;
 // Four-ring parts are nearly all 5 % or 10 %: a gold or silver last ring. On a real part gold is a dull
 // brownish yellow, easily taken for brown.
 constexpr double kFourRingGoldSilverWeight = 1.0;
+// Among four-ring parts the values of E6 and E12 are far commoner than those only E24 has (kits, drawers,
+// parts lists): in doubt between 2.2 kOhm and 110 ohms a technician says 2.2 kOhm. Moderately: a ring
+// that is clearly brown stays brown.
+constexpr double kCommonValueWeight = 1.0;
 // Rings whose colours measured alike are painted alike: a reading that names them differently pays this
 // for each such pair.
 constexpr double kAlikeWeight = 2.0;
@@ -106,12 +111,6 @@ double Overlap(const ColourLikelihoods& x, const ColourLikelihoods& y)
     return sum;
 }
 
-double NeutralDifference(const BandSighting& x, const BandSighting& y)
-{
-    const double dL = x.neutral[0] - y.neutral[0], da = x.neutral[1] - y.neutral[1], db = x.neutral[2] - y.neutral[2];
-    return std::sqrt(0.5 * dL * dL + da * da + db * db);
-}
-
 using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
 
 // The pairs of rings, by position, whose colours measured alike, and those whose colours measured clearly
@@ -137,7 +136,10 @@ double PriorOf(const PhotoCandidate& candidate)
         && (last == TResistanceModel::ColorIndex::Gold || last == TResistanceModel::ColorIndex::Silver);
     return (reading.rank.isStandard ? kStandardWeight : 0) + (reading.rank.isUsualRange ? kUsualRangeWeight : 0)
         + (reading.rank.isCommonTolerance ? kCommonToleranceWeight : 0)
-        + (goldOrSilverOnFour ? kFourRingGoldSilverWeight : 0);
+        + (goldOrSilverOnFour ? kFourRingGoldSilverWeight : 0)
+        + (candidate.ringCount == 4 && candidate.leftOut == 0 && IsStandardValue(ESeries::E12, candidate.value, 4)
+                ? kCommonValueWeight
+                : 0);
 }
 
 double TypicalContrast(const std::vector<BandSighting>& bands)
@@ -303,6 +305,12 @@ std::vector<std::size_t> BandsOfRings(const PhotoCandidate& candidate, std::size
         std::reverse(bands.begin(), bands.end());
     bands.resize(std::min(bands.size(), candidate.colours.size()));
     return bands;
+}
+
+double NeutralDifference(const BandSighting& x, const BandSighting& y)
+{
+    const double dL = x.neutral[0] - y.neutral[0], da = x.neutral[1] - y.neutral[1], db = x.neutral[2] - y.neutral[2];
+    return std::sqrt(0.5 * dL * dL + da * da + db * db);
 }
 
 bool ClearlyApart(const BandSighting& x, const BandSighting& y)

@@ -194,6 +194,9 @@ const RealSet kSets[] = {
     {"FixedCameraTuned", "fixed-camera", Part::Tuned, {}, false, 65, 0}, // 67 of 68
     {"FixedCameraHeldOut", "fixed-camera", Part::HeldOut, {}, false, 57, 0}, // 59 of 60
     {"Microscope", ".", Part::Any, {}, false, 6, 0}, // 6 of 6
+    // One photo of each of the microscope's 64 parts (real/microscope), on wood, papers, card and foil: the
+    // camera the reader is least tuned to, though its blue-bodied parts taught it how rings look on blue.
+    {"MicroscopeParts", "microscope", Part::Any, {}, false, 35, 0}, // 37 of 64
     // One photo of each of the fixed camera's 60 parts, changed as other cameras would have taken it.
     {"CloseCrop", "fixed-camera", Part::Any, {Variant::CloseCrop}, true, 56, 0}, // 60
     {"Smaller", "fixed-camera", Part::Any, {Variant::Smaller}, true, 56, 0}, // 60
@@ -247,24 +250,48 @@ QString ReadingRecord(const QString& file, const PhotoReading& reading)
     return fields.join(u',');
 }
 
-// Two records alike: the same readings in the same order, and each as likely within a hundredth and a
-// bit, since a likelihood on the edge of a rounding may round either way.
-bool SameRecord(const QString& recorded, const QString& read)
+// Two records alike. Builds differ in the last bits of their arithmetic (another compiler, OpenCV with or
+// without its vector code), so a photo whose best readings lie close together may tip either way: how it
+// read and whether it is sure must agree on every photo; where the recorded reading was a clear one, at
+// least this likely, also the reading, how likely it is within a few hundredths, and the alternatives
+// worth showing, in any order, since two as likely as each other may swap.
+constexpr double kClearReading = 0.6;
+constexpr double kLikelihoodSlack = 0.05;
+
+struct Record {
+    QString status, sureness;
+    std::vector<std::pair<QString, double>> readings; // rings, and how likely
+};
+
+Record Parsed(const QString& line)
 {
-    const QStringList a = recorded.split(u','), b = read.split(u',');
-    if (a.size() != b.size())
+    const QStringList fields = line.split(u',');
+    Record record{fields.value(1), fields.value(2), {}};
+    for (qsizetype field = 3; field < fields.size(); ++field)
+        record.readings.emplace_back(fields[field].section(u':', 0, 0), fields[field].section(u':', 1).toDouble());
+    return record;
+}
+
+std::set<QString> WorthShowing(const Record& record)
+{
+    std::set<QString> shown;
+    for (std::size_t i = 1; i < record.readings.size(); ++i)
+        if (record.readings[i].second >= kLikelihoodSlack)
+            shown.insert(record.readings[i].first);
+    return shown;
+}
+
+bool SameRecord(const QString& recordedLine, const QString& readLine)
+{
+    const Record recorded = Parsed(recordedLine), read = Parsed(readLine);
+    if (recorded.status != read.status || recorded.sureness != read.sureness
+        || recorded.readings.empty() != read.readings.empty())
         return false;
-    for (qsizetype field = 0; field < a.size(); ++field) {
-        if (field < 3) {
-            if (a[field] != b[field])
-                return false;
-            continue;
-        }
-        const QStringList x = a[field].split(u':'), y = b[field].split(u':');
-        if (x.size() != 2 || y.size() != 2 || x[0] != y[0] || std::abs(x[1].toDouble() - y[1].toDouble()) > 0.015)
-            return false;
-    }
-    return true;
+    if (recorded.readings.empty() || recorded.readings.front().second < kClearReading)
+        return true;
+    return recorded.readings.front().first == read.readings.front().first
+        && std::abs(recorded.readings.front().second - read.readings.front().second) <= kLikelihoodSlack
+        && WorthShowing(recorded) == WorthShowing(read);
 }
 
 TEST(RealPhotoReadings, AreReadAsRecorded)

@@ -33,17 +33,26 @@ const cv::Vec3d kBeige{214, 184, 150};
 const cv::Vec3d kBlue{110, 160, 205};
 const cv::Vec3d kLead{170, 170, 175};
 
-// The paint is thin, and a little of the body shows through it: on a blue body a ring moves part of the
-// way from how it looks on beige towards blue.
-cv::Vec3d OnBody(const cv::Vec3d& lacquer, bool blueBody)
+// The same lacquer on a blue body, as real photos show it there (the reader's table for blue bodies): the
+// paint is thin, and the body shows through it, darker and less saturated than on beige.
+const cv::Vec3d kLacquerOnBlue[] = {
+    {73, 73, 68}, // black
+    {99, 78, 68}, // brown
+    {132, 68, 75}, // red
+    {169, 93, 73}, // orange
+    {121, 159, 46}, // yellow
+    {67, 124, 73}, // green
+    {61, 99, 160}, // blue
+    {86, 91, 140}, // violet
+    {102, 117, 119}, // grey
+    {181, 239, 253}, // white
+    {159, 129, 96}, // gold
+    {133, 153, 158}, // silver
+};
+
+cv::Vec3d Lacquer(std::int32_t colour, bool blueBody)
 {
-    if (!blueBody)
-        return lacquer;
-    constexpr double kShowThrough = 0.3;
-    cv::Vec3d colour = lacquer + kShowThrough * (kBlue - kBeige);
-    for (int c = 0; c < 3; ++c)
-        colour[c] = std::clamp(colour[c], 0.0, 255.0);
-    return colour;
+    return (blueBody ? kLacquerOnBlue : kLacquer)[colour];
 }
 
 // Where the rings stand along the body, as part of its length: evenly, then a wider gap before the
@@ -147,7 +156,7 @@ cv::Mat RenderPhoto(const RenderedPart& part, const Shot& shot)
                 for (std::size_t ring = 0; withRings && ring < places.size(); ++ring)
                     if (std::abs(ring1At * length - places[ring] * length) <= ringWidth / 2) {
                         const double strength = ring + 1 == places.size() ? shot.lastRingStrength : 1.0;
-                        colour = body + strength * (OnBody(kLacquer[part.colours[ring]], part.blueBody) - body);
+                        colour = body + strength * (Lacquer(part.colours[ring], part.blueBody) - body);
                     }
                 if (shot.reflection && std::abs(ring1At - *shot.reflection) * length <= 0.01 * length)
                     colour = 0.5 * colour + 0.5 * cv::Vec3d(215, 218, 225);
