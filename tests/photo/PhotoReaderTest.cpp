@@ -88,9 +88,8 @@ Score ReadSet(int ringCount, bool closeCrop, Light light, bool reflection, int p
             if (reading.status == PhotoStatus::Read)
                 for (const std::int32_t c : reading.readings.front().colours)
                     read += std::to_string(c) + ' ';
-            std::printf(
-                "  photo %d: %s read as %s(%s%s), bands:", photo, truth.c_str(), read.c_str(), reading.sure ? "sure" : "",
-                reading.reason.c_str());
+            std::printf("  photo %d: %s read as %s(%s%s), bands:", photo, truth.c_str(), read.c_str(),
+                reading.sure ? "sure" : "", reading.reason.c_str());
             for (const BandSighting& band : reading.bands)
                 std::printf(" %d@%.2f(%.0f,%.0f,%.0f)", band.colour, band.position, band.neutral[0], band.neutral[1],
                     band.neutral[2]);
