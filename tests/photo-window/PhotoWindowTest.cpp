@@ -155,6 +155,17 @@ class PhotoWindowTest : public QObject {
         return data;
     }
 
+    // A dim photo of a five-ring part, read in the English window: one that leaves alternatives.
+    [[nodiscard]] bool OpenDimPhoto() const
+    {
+        Shot dim;
+        dim.exposure = 0.55;
+        dim.noise = 6;
+        ui->Choose("InpLanguage", 1);
+        Paste(Photo({Brown, Black, Black, Brown, Brown}, dim));
+        return WaitForReading();
+    }
+
     QStringList RingColours() const
     {
         QStringList colours;
@@ -459,12 +470,7 @@ private slots:
 
     void upDownAndDigitsChooseAndCtrlRTurns()
     {
-        Shot dim;
-        dim.exposure = 0.55;
-        dim.noise = 6;
-        ui->Choose("InpLanguage", 1);
-        Paste(Photo({Brown, Black, Black, Brown, Brown}, dim));
-        QVERIFY(WaitForReading());
+        QVERIFY(OpenDimPhoto());
         QSignalSpy told(Window()->Announcer(), &TAnnouncer::Announced);
         const auto* list = Window()->findChild<QListWidget*>(QStringLiteral("Readings"));
         QVERIFY2(list->count() >= 2, "a dim photo should leave alternatives");
@@ -534,12 +540,7 @@ private slots:
         QFETCH(QString, focus);
         QFETCH(int, key);
         QFETCH(QString, effect);
-        Shot dim;
-        dim.exposure = 0.55;
-        dim.noise = 6;
-        ui->Choose("InpLanguage", 1);
-        Paste(Photo({Brown, Black, Black, Brown, Brown}, dim));
-        QVERIFY(WaitForReading());
+        QVERIFY(OpenDimPhoto());
         QVERIFY2(Window()->Candidates().size() >= 2, "a dim photo should leave alternatives");
         PhotoCanvas* canvas = Window()->Canvas();
         auto* list = Window()->findChild<QListWidget*>(QStringLiteral("Readings"));
