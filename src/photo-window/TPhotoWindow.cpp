@@ -284,6 +284,10 @@ void TPhotoWindow::Finished(const PhotoResult& result)
                 FCandidates.resize(kMostAlternatives + 1);
             FMessage->setText(Hint());
             ShowCandidates();
+            // A new photo's readings take the keyboard, where Up and Down are the list's own and a screen
+            // reader says each reading once; a line being placed keeps it.
+            if (!FReadAlongLine)
+                FChoices->setFocus(Qt::OtherFocusReason);
             FAnnouncer->Announce(SpokenCandidate(0));
         } else {
             FCanvas->SetReading(FResult.body, {});
