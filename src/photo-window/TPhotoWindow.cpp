@@ -345,6 +345,7 @@ void TPhotoWindow::ShowCandidates()
     FChoices->setMinimumWidth(FChoices->sizeHintForColumn(0) + 2 * FChoices->frameWidth()
         + FChoices->verticalScrollBar()->sizeHint().width());
     FitRows(FChoices, 0, kMostAlternatives + 1);
+    KeepOnScreen(); // the rows may have widened the window past the screen's edge
     ShowChosen();
 }
 
@@ -558,6 +559,18 @@ void TPhotoWindow::Retranslate()
         FMessage->setText(ReadingProblemText(FResult, language) + QStringLiteral("\n") + Hint());
     else if (FFailedFile.problem != PhotoFileProblem::None)
         FMessage->setText(FileProblemText(FFailedFile, language));
+}
+
+// A window that grew wider than the room to its right moves left as far as the screen allows.
+void TPhotoWindow::KeepOnScreen()
+{
+    if (!isVisible() || !screen())
+        return;
+    layout()->activate();
+    const QRect room = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (frame.right() > room.right())
+        move(std::max(room.left(), x() - (frame.right() - room.right())), y());
 }
 
 // Beside the main window, on the side with more room, as wide as that room allows down to the window's

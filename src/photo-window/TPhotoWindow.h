@@ -74,6 +74,7 @@ private:
     void TurnRound();
     void Retranslate();
     void PlaceBesideForm();
+    void KeepOnScreen();
     void TellLineMode(bool on);
     QString Hint() const;
     QString CandidateText(const PhotoCandidate& candidate) const;
