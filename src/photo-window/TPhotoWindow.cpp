@@ -282,8 +282,7 @@ void TPhotoWindow::Finished(const PhotoResult& result)
             FCandidates = FResult.readings;
             if (FCandidates.size() > kMostAlternatives + 1)
                 FCandidates.resize(kMostAlternatives + 1);
-            FMessage->setText(Hint());
-            ShowCandidates();
+            ShowCandidates(); // which says the hint with the reading chosen
             // A new photo's readings take the keyboard, where Up and Down are the list's own and a screen
             // reader says each reading once; a line being placed keeps it.
             if (!FReadAlongLine)
@@ -552,10 +551,9 @@ void TPhotoWindow::Retranslate()
     }
     if (FBusy)
         FMessage->setText(texts.busy);
-    else if (!FCandidates.empty()) {
-        FMessage->setText(Hint());
+    else if (!FCandidates.empty())
         ShowCandidates();
-    } else if (FResult.problem != PhotoProblem::None)
+    else if (FResult.problem != PhotoProblem::None)
         FMessage->setText(ReadingProblemText(FResult, language) + QStringLiteral("\n") + Hint());
     else if (FFailedFile.problem != PhotoFileProblem::None)
         FMessage->setText(FileProblemText(FFailedFile, language));
