@@ -94,6 +94,56 @@ void LeaveOutWhatLiesBeyond(BodyBands& found, const std::vector<bool>& atCap)
         }
 }
 
+// Where the contrast stays at or above a threshold along the body: a band, from its first point to past its
+// last.
+struct Run {
+    std::size_t first, end;
+};
+
+// Rings are printed evenly spaced: where a gap between bands is about twice the usual one, a ring stands in
+// it whose colour lies close to the body's (violet, blue or grey on a blue body, yellow on beige), too faint
+// for the threshold the others cross. It is looked for round the gap's middle, at a lower threshold; the
+// reading may still take it for no ring.
+void AddFaintRings(std::vector<Run>& runs, const std::vector<double>& contrast, double threshold, std::size_t minimum)
+{
+    if (runs.size() < 3)
+        return;
+    const auto middleOf = [](const Run& run) { return 0.5 * static_cast<double>(run.first + run.end); };
+    std::vector<double> gaps;
+    for (std::size_t k = 1; k < runs.size(); ++k)
+        gaps.push_back(middleOf(runs[k]) - middleOf(runs[k - 1]));
+    // The pitch of the rings is the narrowest gap: of four bands with one ring lost, the median is the gap
+    // the lost ring leaves.
+    const double usual = *std::min_element(gaps.begin(), gaps.end());
+    constexpr double kRoomForOne = 1.7; // of the usual gap
+    constexpr double kFaintShare = 0.45; // of the threshold
+    std::vector<Run> added;
+    for (std::size_t k = 1; k < runs.size(); ++k) {
+        if (gaps[k - 1] < kRoomForOne * usual)
+            continue;
+        const double middle = 0.5 * (middleOf(runs[k - 1]) + middleOf(runs[k]));
+        const auto from
+            = static_cast<std::size_t>(std::max(static_cast<double>(runs[k - 1].end), middle - 0.3 * usual));
+        const auto to = static_cast<std::size_t>(std::min(static_cast<double>(runs[k].first), middle + 0.3 * usual));
+        if (to <= from)
+            continue;
+        const auto peak = std::max_element(
+            contrast.begin() + static_cast<std::ptrdiff_t>(from), contrast.begin() + static_cast<std::ptrdiff_t>(to));
+        const double faint = std::max(kFaintShare * threshold, 0.5 * *peak);
+        if (*peak < kFaintShare * threshold)
+            continue;
+        std::size_t first = static_cast<std::size_t>(peak - contrast.begin()), end = first + 1;
+        while (first > runs[k - 1].end && contrast[first - 1] >= faint)
+            --first;
+        while (end < runs[k].first && contrast[end] >= faint)
+            ++end;
+        if (end - first >= minimum)
+            added.push_back({first, end});
+    }
+    runs.insert(runs.end(), added.begin(), added.end());
+    std::sort(runs.begin(), runs.end(), [](const Run& x, const Run& y) { return x.first < y.first; });
+}
+
 BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const std::optional<Lab>& surround)
 {
     const std::size_t n = profile.size();
@@ -115,9 +165,8 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const s
     BodyBands found;
     found.bodyColour = MedianLab(bodyColour);
     found.kind = kind;
-    std::vector<BandSighting>& bands = found.bands;
     const std::size_t minimum = std::max<std::size_t>(2, n / 60);
-    std::vector<bool> atCap; // whether a band's run reaches an end cap
+    std::vector<Run> runs;
     std::size_t i = cap;
     while (i + cap < n) {
         if (contrast[i] < threshold) {
@@ -127,36 +176,40 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const s
         std::size_t end = i;
         while (end + cap < n && contrast[end] >= threshold)
             ++end;
-        if (end - i >= minimum) {
-            atCap.push_back(i == cap || end + cap >= n);
-            const std::size_t trim = (end - i) / 5;
-            const Lab colour = MedianLab(std::vector<Lab>(profile.begin() + static_cast<std::ptrdiff_t>(i + trim),
-                profile.begin() + static_cast<std::ptrdiff_t>(end - trim)));
-            const double middle = (static_cast<double>(i + end) / 2.0) / static_cast<double>(n - 1);
-            BandSighting band{};
-            band.position = middle;
-            band.thickness = static_cast<double>(end - i) / static_cast<double>(n);
-            band.centre
-                = {body.from.x + middle * (body.to.x - body.from.x), body.from.y + middle * (body.to.y - body.from.y)};
-            const Lab& bodyHere = bodyColour[(i + end) / 2];
-            band.likelihoods = JudgeBandColour(colour, bodyHere, kind);
-            found.fits.push_back(ColourFits(colour, bodyHere, kind));
-            band.fit = *std::max_element(found.fits.back().begin(), found.fits.back().end());
-            const Lab neutral = InNeutralLight(colour, bodyHere, kind);
-            band.neutral = {neutral.L, neutral.a, neutral.b};
-            band.contrast = std::accumulate(contrast.begin() + static_cast<std::ptrdiff_t>(i),
-                                contrast.begin() + static_cast<std::ptrdiff_t>(end), 0.0)
-                / static_cast<double>(end - i);
-            band.colour = static_cast<std::int32_t>(
-                std::max_element(band.likelihoods.begin(), band.likelihoods.end()) - band.likelihoods.begin());
-            cv::Mat one(1, 1, CV_32FC3, cv::Scalar(colour.L, colour.a, colour.b)), rgb;
-            cv::cvtColor(one, rgb, cv::COLOR_Lab2RGB);
-            const cv::Vec3f measured = rgb.at<cv::Vec3f>(0, 0);
-            for (int c = 0; c < 3; ++c)
-                band.measured[static_cast<std::size_t>(c)] = cv::saturate_cast<std::uint8_t>(255.0 * measured[c]);
-            bands.push_back(band);
-        }
+        if (end - i >= minimum)
+            runs.push_back({i, end});
         i = end;
+    }
+    AddFaintRings(runs, contrast, threshold, minimum);
+    std::vector<bool> atCap; // whether a band's run reaches an end cap
+    for (const auto& [first, end] : runs) {
+        atCap.push_back(first == cap || end + cap >= n);
+        const std::size_t trim = (end - first) / 5;
+        const Lab colour = MedianLab(std::vector<Lab>(profile.begin() + static_cast<std::ptrdiff_t>(first + trim),
+            profile.begin() + static_cast<std::ptrdiff_t>(end - trim)));
+        const double middle = (static_cast<double>(first + end) / 2.0) / static_cast<double>(n - 1);
+        BandSighting band{};
+        band.position = middle;
+        band.thickness = static_cast<double>(end - first) / static_cast<double>(n);
+        band.centre
+            = {body.from.x + middle * (body.to.x - body.from.x), body.from.y + middle * (body.to.y - body.from.y)};
+        const Lab& bodyHere = bodyColour[(first + end) / 2];
+        band.likelihoods = JudgeBandColour(colour, bodyHere, kind);
+        found.fits.push_back(ColourFits(colour, bodyHere, kind));
+        band.fit = *std::max_element(found.fits.back().begin(), found.fits.back().end());
+        const Lab neutral = InNeutralLight(colour, bodyHere, kind);
+        band.neutral = {neutral.L, neutral.a, neutral.b};
+        band.contrast = std::accumulate(contrast.begin() + static_cast<std::ptrdiff_t>(first),
+                            contrast.begin() + static_cast<std::ptrdiff_t>(end), 0.0)
+            / static_cast<double>(end - first);
+        band.colour = static_cast<std::int32_t>(
+            std::max_element(band.likelihoods.begin(), band.likelihoods.end()) - band.likelihoods.begin());
+        cv::Mat one(1, 1, CV_32FC3, cv::Scalar(colour.L, colour.a, colour.b)), rgb;
+        cv::cvtColor(one, rgb, cv::COLOR_Lab2RGB);
+        const cv::Vec3f measured = rgb.at<cv::Vec3f>(0, 0);
+        for (int c = 0; c < 3; ++c)
+            band.measured[static_cast<std::size_t>(c)] = cv::saturate_cast<std::uint8_t>(255.0 * measured[c]);
+        found.bands.push_back(band);
     }
     LeaveOutWhatLiesBeyond(found, atCap);
     return found;

@@ -61,11 +61,14 @@ cv::Mat UniformBackground(const cv::Mat& lab)
     return cv::Mat(lab.size(), CV_32FC3, cv::Scalar(colour.L, colour.a, colour.b));
 }
 
-// How far each pixel lies from the nearest of the colours that most of the photo shows, as 8-bit. Right
-// where the part lies on a surface of more than one colour (a perforated board, printed paper, cloth) or on
-// a surface that does not reach the photo's border, as a board in a frame on a desk: a part covers too
-// little of the photo to be one of those colours.
-cv::Mat DifferenceFromPalette(const cv::Mat& lab)
+struct CommonColour {
+    Lab colour;
+    double share; ///< of the photo
+};
+
+// The colours the photo shows, as `count` clusters of its pixels, each with the share of the photo it
+// covers. The same photo always gives the same clusters.
+std::vector<CommonColour> CommonColours(const cv::Mat& lab, int count)
 {
     constexpr int kSide = 100;
     const double factor = std::min(1.0, static_cast<double>(kSide) / std::max(lab.cols, lab.rows));
@@ -73,24 +76,85 @@ cv::Mat DifferenceFromPalette(const cv::Mat& lab)
     cv::resize(lab, small, cv::Size(), factor, factor, cv::INTER_AREA);
     cv::Mat samples = small.reshape(1, static_cast<int>(small.total()));
     cv::Mat labels, centres;
-    constexpr int kClusters = 4;
+    cv::setRNGSeed(1);
+    cv::kmeans(samples, count, labels, cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 20, 0.5), 2,
+        cv::KMEANS_PP_CENTERS, centres);
+    std::vector<CommonColour> colours;
+    for (int cluster = 0; cluster < count; ++cluster)
+        colours.push_back(
+            {{centres.at<float>(cluster, 0), centres.at<float>(cluster, 1), centres.at<float>(cluster, 2)},
+                static_cast<double>(cv::countNonZero(labels == cluster)) / labels.rows});
+    return colours;
+}
+
+cv::Mat Filled(const cv::Mat& like, const Lab& colour)
+{
+    return cv::Mat(like.size(), CV_32FC3, cv::Scalar(colour.L, colour.a, colour.b));
+}
+
+// How far each pixel lies from the nearest of the colours that most of the photo shows, as 8-bit. Right
+// where the part lies on a surface of more than one colour (a perforated board, printed paper, cloth) or on
+// a surface that does not reach the photo's border, as a board in a frame on a desk: a part covers too
+// little of the photo to be one of those colours.
+cv::Mat DifferenceFromPalette(const cv::Mat& lab)
+{
     constexpr double kLeastShare = 0.12;
-    cv::setRNGSeed(1); // the same photo is always read the same
-    cv::kmeans(samples, kClusters, labels, cv::TermCriteria(cv::TermCriteria::COUNT | cv::TermCriteria::EPS, 20, 0.5),
-        2, cv::KMEANS_PP_CENTERS, centres);
-    std::vector<int> counts(kClusters, 0);
-    for (int i = 0; i < labels.rows; ++i)
-        ++counts[static_cast<std::size_t>(labels.at<int>(i))];
-    std::vector<Lab> palette;
-    for (int cluster = 0; cluster < kClusters; ++cluster)
-        if (counts[static_cast<std::size_t>(cluster)] >= kLeastShare * labels.rows)
-            palette.push_back(
-                {centres.at<float>(cluster, 0), centres.at<float>(cluster, 1), centres.at<float>(cluster, 2)});
     cv::Mat difference(lab.size(), CV_8UC1, cv::Scalar(255));
-    for (const Lab& colour : palette)
-        cv::min(difference,
-            DifferenceFrom(lab, cv::Mat(lab.size(), CV_32FC3, cv::Scalar(colour.L, colour.a, colour.b))), difference);
+    for (const CommonColour& common : CommonColours(lab, 4))
+        if (common.share >= kLeastShare)
+            cv::min(difference, DifferenceFrom(lab, Filled(lab, common.colour)), difference);
     return difference;
+}
+
+// Straight lines through the middle of a square `side` wide, one every 45 degrees.
+std::vector<cv::Mat> LinesAcross(int side)
+{
+    std::vector<cv::Mat> lines;
+    const double half = side / 2.0;
+    for (const double angle : {0.0, 0.25 * CV_PI, 0.5 * CV_PI, 0.75 * CV_PI}) {
+        cv::Mat line(side, side, CV_8UC1, cv::Scalar(0));
+        const cv::Point2d reach(half * std::cos(angle), half * std::sin(angle));
+        cv::line(line, cv::Point2d(half, half) - reach, cv::Point2d(half, half) + reach, cv::Scalar(1));
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+// Where each of the photo's colours lies, a mask a colour: a body's lacquer is one colour from cap to cap,
+// however many colours the surface round it shows (foil, a glare, a print) that no background describes.
+// The rings that cut the lacquer apart are bridged along the body, in four directions, one of which lies
+// near its axis; bridged every way, the lacquer would join whatever lies near it.
+std::vector<cv::Mat> ColourRegions(const cv::Mat& smoothed)
+{
+    constexpr int kColours = 8;
+    constexpr double kLeastShare = 0.005, kMostShare = 0.3; // a body is neither a speck nor the background
+    constexpr double kApartFromBorder = 6; // a colour the background shows, shaded, is no body
+    const std::vector<CommonColour> colours = CommonColours(smoothed, kColours);
+    const Lab border = BorderColour(smoothed);
+    std::vector<cv::Mat> distances;
+    for (const CommonColour& common : colours)
+        distances.push_back(DifferenceFrom(smoothed, Filled(smoothed, common.colour)));
+    cv::Mat nearest = distances.front().clone();
+    for (const cv::Mat& distance : distances)
+        cv::min(nearest, distance, nearest);
+    // Rings are up to a fourteenth of the photo's longer side wide, on a body that fills most of it.
+    const int bridge = std::max(5, std::max(smoothed.cols, smoothed.rows) / 14) | 1;
+    const int speck = std::max(5, std::min(smoothed.cols, smoothed.rows) / 60) | 1;
+    const cv::Mat speckShape = cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(speck, speck));
+    std::vector<cv::Mat> regions;
+    for (std::size_t colour = 0; colour < colours.size(); ++colour) {
+        if (colours[colour].share < kLeastShare || colours[colour].share > kMostShare
+            || Difference(colours[colour].colour, border) < kApartFromBorder)
+            continue;
+        const cv::Mat own = distances[colour] <= nearest;
+        for (const cv::Mat& line : LinesAcross(bridge)) {
+            cv::Mat region;
+            cv::morphologyEx(own, region, cv::MORPH_CLOSE, line);
+            cv::morphologyEx(region, region, cv::MORPH_OPEN, speckShape);
+            regions.push_back(region);
+        }
+    }
+    return regions;
 }
 
 // The background as it varies across the photo: each point the median of a neighbourhood much larger than
@@ -371,6 +435,7 @@ BodyFinder::BodyFinder(const cv::Mat& workingLab)
     FGlints = (planes[0] > 95) & (chroma < 12);
     FDifferences = {DifferenceFrom(FSmoothed, UniformBackground(FSmoothed)),
         DifferenceFrom(FSmoothed, SurroundingBackground(FSmoothed)), DifferenceFromPalette(FSmoothed)};
+    FColourRegions = ColourRegions(FSmoothed);
 }
 
 BodySearch BodyFinder::Find(Contrast contrast) const
@@ -382,6 +447,9 @@ BodySearch BodyFinder::Find(Contrast contrast) const
         anything = anything || cv::countNonZero(mask) > 0;
         AddCandidates(mask, FLab, found);
     }
+    if (contrast == Contrast::Usual)
+        for (const cv::Mat& region : FColourRegions)
+            AddCandidates(region, FLab, found);
     // A close crop: the body fills the photo, with no background to stand out from but in its corners.
     const double longest = std::max(FWorkingSize.width, FWorkingSize.height),
                  shortest = std::min(FWorkingSize.width, FWorkingSize.height);

@@ -29,7 +29,8 @@ struct CandidateReading {
     double bodyChroma; ///< how coloured its body is, in neutral light
     double spacing; ///< how evenly its rings are spaced: 0 for evenly, more the less so
     double ringContrast; ///< how far its rings stand out from the body, at the least, in neutral light
-    double score; ///< the higher, the likelier this is the resistor
+    double score; ///< the higher, the likelier this reads as a resistor at all
+    double rank; ///< the higher, the likelier this is the resistor, of all that read as one
 };
 
 struct AlongTheBody {
@@ -130,6 +131,30 @@ double ScoreOf(const CandidateReading& c)
         - (best.toleranceSeen ? 0.0 : kToleranceUnseenCost);
 }
 
+// Which of the candidates is the part: how clearly the rings stand out from the body tells the body from
+// stripes of a surface (foil, grain, a print) better than how well their colours fit the ring colours,
+// which a foil's stripes can fit as well as faded rings do.
+constexpr double kContrastWeight = 0.06; // per unit of the least ring contrast, up to 40
+constexpr double kFitShare = 0.3; // of the ring fit's weight in the score
+// Hardly a part has every ring the same colour; a row of pads or holes in a board, read as rings, has.
+constexpr double kAllAlikeCost = 3.0;
+
+bool AllRingsAlike(const PhotoReading& reading)
+{
+    if (reading.status != PhotoStatus::Read)
+        return false;
+    const std::vector<std::int32_t>& colours = reading.readings.front().colours;
+    const std::size_t seen = reading.readings.front().toleranceSeen ? colours.size() : colours.size() - 1;
+    return std::all_of(colours.begin(), colours.begin() + static_cast<std::ptrdiff_t>(seen),
+        [&](std::int32_t colour) { return colour == colours.front(); });
+}
+
+double RankOf(const CandidateReading& c)
+{
+    return c.score + kContrastWeight * std::min(c.ringContrast, 40.0) - (1 - kFitShare) * std::max(c.ringFit, -8.0)
+        - (AllRingsAlike(c.reading) ? kAllAlikeCost : 0.0);
+}
+
 // Two resistors are refused only where each reads as one, about as well: what else stands out, a glint,
 // the edge of a board, a lead, never reads so.
 constexpr double kSecondPartMargin = 1.5;
@@ -207,6 +232,21 @@ bool Apart(const BodyCandidate& x, const BodyCandidate& y)
     return cv::norm(MiddleOf(x.line) - MiddleOf(y.line)) > 0.5 * (LengthOf(x.line) + LengthOf(y.line));
 }
 
+// Whether another view of the same body, found another way and ranked nearly as high, reads another
+// value: one of them has lost or gained a ring, as a body cut short before its tolerance ring does.
+bool AnotherViewDisagrees(const std::vector<CandidateReading>& read)
+{
+    constexpr double kNearlyAsHigh = 1.0;
+    const CandidateReading& best = read.front();
+    const PhotoCandidate& reading = best.reading.readings.front();
+    return std::any_of(read.begin() + 1, read.end(), [&](const CandidateReading& other) {
+        return other.reading.status == PhotoStatus::Read && !Apart(other.body, best.body)
+            && other.rank > best.rank - kNearlyAsHigh
+            && (other.reading.readings.front().value != reading.value
+                || other.reading.readings.front().colours.front() != reading.colours.front());
+    });
+}
+
 // Whether a candidate is a ring of another that reads: it lies across that body, within it, and is no
 // longer than that body is thick. A bright ring of a close or blurred part stands out as a short thick
 // thing of its own.
@@ -222,12 +262,29 @@ bool RingOf(const BodyCandidate& ring, const CandidateReading& body)
         && std::abs(RunOf(ring.line).dot(axis)) < 0.5 * ringLength && ringLength <= 1.3 * outer.width;
 }
 
+// Whether a candidate lies across a body that has a lead at each end, within its outline and well askew of
+// its axis: a region of the body's colour bridged the wrong way, whose "rings" are the body's edges.
+bool CrossesABody(const BodyCandidate& cross, const CandidateReading& body)
+{
+    constexpr double kLeadsSeen = 0.5;
+    if (body.body.leadEvidence < kLeadsSeen || body.body.line.width < 1.3 * cross.line.width)
+        return false;
+    const BodyLine& outer = body.body.line;
+    const double length = LengthOf(outer), crossLength = LengthOf(cross.line);
+    const cv::Point2d axis = RunOf(outer) / std::max(length, 1e-9), across(-axis.y, axis.x);
+    const cv::Point2d offset = MiddleOf(cross.line) - MiddleOf(outer);
+    constexpr double kAskew = 0.85; // the cosine of about 30 degrees
+    return std::abs(offset.dot(axis)) <= 0.5 * length && std::abs(offset.dot(across)) <= 0.5 * outer.width
+        && std::abs(RunOf(cross.line).dot(axis)) < kAskew * crossLength;
+}
+
 void LeaveOutRings(std::vector<CandidateReading>& read)
 {
     std::vector<CandidateReading> kept;
     for (const CandidateReading& c : read)
-        if (std::none_of(read.begin(), read.end(),
-                [&](const CandidateReading& other) { return &other != &c && RingOf(c.body, other); }))
+        if (std::none_of(read.begin(), read.end(), [&](const CandidateReading& other) {
+                return &other != &c && (RingOf(c.body, other) || CrossesABody(c.body, other));
+            }))
             kept.push_back(c);
     read = std::move(kept);
 }
@@ -283,11 +340,12 @@ std::vector<CandidateReading> ReadEveryCandidate(const WorkingPhoto& working, co
         candidate.elongation = LengthOf(candidate.line) / candidate.line.width;
         AlongTheBody along = ReadBands(working, candidate.line);
         const Lab body = InNeutralLight(along.bands.bodyColour, along.bands.bodyColour, along.bands.kind);
-        CandidateReading c{candidate, std::move(along.reading), 0, std::hypot(body.a, body.b), 0, 0, 0};
+        CandidateReading c{candidate, std::move(along.reading), 0, std::hypot(body.a, body.b), 0, 0, 0, 0};
         c.ringFit = RingFit(c.reading, along.bands);
         c.spacing = Spacing(c.reading);
         c.ringContrast = RingContrast(c.reading);
         c.score = ScoreOf(c);
+        c.rank = RankOf(c);
         read.push_back(std::move(c));
     }
     return read;
@@ -317,7 +375,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     const BodyFinder finder(working.lab);
     BodySearch search = finder.Find(Contrast::Usual);
     std::vector<CandidateReading> read = ReadEveryCandidate(working, search);
-    const auto byScore = [](const CandidateReading& x, const CandidateReading& y) { return x.score > y.score; };
+    const auto byScore = [](const CandidateReading& x, const CandidateReading& y) { return x.rank > y.rank; };
     std::stable_sort(read.begin(), read.end(), byScore);
     if (read.empty() || !ReadsAsResistor(read.front())) {
         const BodySearch faint = finder.Find(Contrast::Faint);
@@ -351,6 +409,6 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     if (read.front().reading.status != PhotoStatus::Read && search.problem != PhotoProblem::None)
         return nothingFound();
     PhotoReading reading = read.front().reading;
-    reading.sure = reading.sure && LooksSound(read.front());
+    reading.sure = reading.sure && LooksSound(read.front()) && !AnotherViewDisagrees(read);
     return reading;
 }

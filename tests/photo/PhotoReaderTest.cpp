@@ -4,6 +4,7 @@
 // The photo reader on sets of photos, scored as a reader of real photos is: each set says how many of its
 // photos must read right (the value, and ring 1 at the right end) and how many readings it calls "sure"
 // may be wrong. A photo the reader does not read, or reads and asks to check, is a miss, not a misread.
+#include "BandFinder.h"
 #include "PhotoReading.h"
 #include "RenderedPhoto.h"
 
@@ -232,5 +233,54 @@ TEST(LineAlongTheBody, ReadsTheRingsWhereverTheHandStopped)
 
 INSTANTIATE_TEST_SUITE_P(
     RealPhotoTraps, Traps, testing::ValuesIn(kTraps), [](const auto& row) { return std::string(row.param.name); });
+
+// A straight blue body filling a strip, in CIELAB, with dark rings at `rings` along it and one faint mark, a
+// ring of nearly the body's own colour, at `faint`.
+cv::Mat StraightBlueBody(const std::vector<double>& rings, double faint)
+{
+    const Lab body{55, -12, -32}, dark{22, 2, 4}, violetShade{52, -9, -32};
+    cv::Mat lab(60, 400, CV_32FC3, cv::Scalar(body.L, body.a, body.b));
+    const auto paint = [&](double place, const Lab& colour) {
+        const int middle = static_cast<int>(place * lab.cols), half = lab.cols / 50;
+        lab.colRange(middle - half, middle + half).setTo(cv::Scalar(colour.L, colour.a, colour.b));
+    };
+    for (const double place : rings)
+        paint(place, dark);
+    paint(faint, violetShade);
+    return lab;
+}
+
+struct FaintRing {
+    const char* name;
+    std::vector<double> rings;
+    double faint;
+    std::size_t bands; // found
+};
+
+void PrintTo(const FaintRing& row, std::ostream* os)
+{
+    *os << row.name;
+}
+
+class FaintRings : public testing::TestWithParam<FaintRing> { };
+
+TEST_P(FaintRings, AreFoundWhereTheSpacingLeavesRoomForARing)
+{
+    const FaintRing& row = GetParam();
+    const BodyBands found = FindBands(StraightBlueBody(row.rings, row.faint), {{0, 30}, {399, 30}, 40}, 1.0);
+    ASSERT_EQ(found.bands.size(), row.bands);
+    for (std::size_t band = 1; band < found.bands.size(); ++band)
+        EXPECT_GT(found.bands[band].position, found.bands[band - 1].position);
+}
+
+const FaintRing kFaintRings[] = {
+    // Ring 2 of five, where the others leave a gap twice the usual: found.
+    {"InTheGapOfEvenRings", {0.2, 0.44, 0.56, 0.8}, 0.32, 5},
+    // The same mark beside a ring, where evenly spaced rings leave no room for another: a mark, no ring.
+    {"WhereEvenRingsLeaveNoRoom", {0.2, 0.32, 0.44, 0.56, 0.8}, 0.5, 5},
+};
+
+INSTANTIATE_TEST_SUITE_P(BandsAlongABody, FaintRings, testing::ValuesIn(kFaintRings),
+    [](const auto& row) { return std::string(row.param.name); });
 
 } // namespace
