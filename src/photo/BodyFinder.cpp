@@ -16,6 +16,9 @@ namespace {
 constexpr int kBodySide = 400;
 // Of each way of telling the part from its background, the thickest few things that stand out.
 constexpr int kCandidatesPerMask = 6;
+// Of each region of one colour, the thickest: a body is the thickest thing of its colour.
+constexpr int kCandidatesPerRegion = 2;
+constexpr std::size_t kMostRegionCandidates = 8;
 constexpr double kLeastElongation = 1.6;
 constexpr double kMostElongation = 7.0;
 
@@ -306,7 +309,8 @@ double LeadEvidence(const cv::Mat& lab, cv::Point2d end, cv::Point2d outward, do
 
 // The thickest few things in the mask, each as a body: its thick core's axis, its ends where the thickness
 // falls to that of a lead. A core found is left out of the search for the next.
-void AddCandidates(const cv::Mat& mask, const cv::Mat& lab, std::vector<BodyCandidate>& out)
+void AddCandidates(
+    const cv::Mat& mask, const cv::Mat& lab, std::vector<BodyCandidate>& out, int most = kCandidatesPerMask)
 {
     cv::Mat distance;
     cv::distanceTransform(mask, distance, cv::DIST_L2, 5);
@@ -316,7 +320,7 @@ void AddCandidates(const cv::Mat& mask, const cv::Mat& lab, std::vector<BodyCand
     cv::Mat parts, stats, centroids;
     cv::connectedComponentsWithStats(mask, parts, stats, centroids, 8, CV_32S);
     double thickest = 0;
-    for (int found = 0; found < kCandidatesPerMask; ++found) {
+    for (int found = 0; found < most; ++found) {
         double radius = 0;
         cv::Point centre;
         cv::minMaxLoc(remaining, nullptr, &radius, nullptr, &centre);
@@ -435,7 +439,35 @@ BodyFinder::BodyFinder(const cv::Mat& workingLab)
     FGlints = (planes[0] > 95) & (chroma < 12);
     FDifferences = {DifferenceFrom(FSmoothed, UniformBackground(FSmoothed)),
         DifferenceFrom(FSmoothed, SurroundingBackground(FSmoothed)), DifferenceFromPalette(FSmoothed)};
-    FColourRegions = ColourRegions(FSmoothed);
+}
+
+BodySearch BodyFinder::FindRegionsOfOneColour() const
+{
+    std::vector<BodyCandidate> found;
+    for (const cv::Mat& region : ColourRegions(FSmoothed))
+        AddCandidates(region, FLab, found, kCandidatesPerRegion);
+    // Those already found the usual way are not read again; of the rest, the few shaped most like a body
+    // with its leads, since reading each costs as much as a photo's usual search.
+    const BodySearch usual = Find(Contrast::Usual);
+    std::vector<BodyCandidate> unseen;
+    for (BodyCandidate candidate : found) {
+        candidate.line = Scaled(candidate.line, 1.0 / FCoarse);
+        candidate.core = {candidate.core.x / FCoarse, candidate.core.y / FCoarse};
+        const auto same = [&](const BodyCandidate& kept) { return SameBody(kept, candidate); };
+        if (std::none_of(usual.candidates.begin(), usual.candidates.end(), same)
+            && std::none_of(unseen.begin(), unseen.end(), same))
+            unseen.push_back(candidate);
+    }
+    const auto shape
+        = [](const BodyCandidate& c) { return -std::pow(std::log(c.elongation / 3.0), 2) + 0.7 * c.leadEvidence; };
+    std::stable_sort(unseen.begin(), unseen.end(),
+        [&](const BodyCandidate& x, const BodyCandidate& y) { return shape(x) > shape(y); });
+    if (unseen.size() > kMostRegionCandidates)
+        unseen.resize(kMostRegionCandidates);
+    BodySearch search;
+    search.candidates = std::move(unseen);
+    search.problem = search.candidates.empty() ? PhotoProblem::NoBodyShape : PhotoProblem::None;
+    return search;
 }
 
 BodySearch BodyFinder::Find(Contrast contrast) const
@@ -447,9 +479,6 @@ BodySearch BodyFinder::Find(Contrast contrast) const
         anything = anything || cv::countNonZero(mask) > 0;
         AddCandidates(mask, FLab, found);
     }
-    if (contrast == Contrast::Usual)
-        for (const cv::Mat& region : FColourRegions)
-            AddCandidates(region, FLab, found);
     // A close crop: the body fills the photo, with no background to stand out from but in its corners.
     const double longest = std::max(FWorkingSize.width, FWorkingSize.height),
                  shortest = std::min(FWorkingSize.width, FWorkingSize.height);

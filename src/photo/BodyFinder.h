@@ -34,21 +34,22 @@ enum class Contrast { Usual, Faint };
 /// Looks for bodies in the working photo (CIELAB, CV_32FC3): against one background colour (right for
 /// close crops, whose body may fill all but the border), against the background as it varies across the
 /// photo (right for uneven light), and against the few colours most of the photo shows (right for
-/// patterned surfaces); and as regions of one colour (right for a surface of many, such as foil). The photo
-/// itself is a candidate too, as a close crop of a body.
+/// patterned surfaces). The photo itself is a candidate too, as a close crop of a body.
 class BodyFinder {
 public:
     explicit BodyFinder(const cv::Mat& workingLab);
 
     /// The candidates that stand out by this much, the thickest first.
     BodySearch Find(Contrast contrast) const;
+    /// The candidates among the regions of one colour the photo shows, the rings bridged: right on a surface
+    /// of many colours, such as foil, glare or print, that no background describes.
+    BodySearch FindRegionsOfOneColour() const;
 
 private:
     cv::Size FWorkingSize;
     double FCoarse; // the size the search works at, against the working size
     cv::Mat FLab, FSmoothed, FGlints;
     std::vector<cv::Mat> FDifferences; // from each kind of background
-    std::vector<cv::Mat> FColourRegions; // where each of the photo's colours lies, rings bridged
 };
 
 /// The body's ends found again at the working size, where the outline found at a coarser size may have

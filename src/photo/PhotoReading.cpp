@@ -377,6 +377,13 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     std::vector<CandidateReading> read = ReadEveryCandidate(working, search);
     const auto byScore = [](const CandidateReading& x, const CandidateReading& y) { return x.rank > y.rank; };
     std::stable_sort(read.begin(), read.end(), byScore);
+    // Regions of one colour only where the usual search gives no reading that is sure and looks sound: they
+    // find bodies on foil, glare and print, and reading what they find costs as much again.
+    if (read.empty() || !read.front().reading.sure || !LooksSound(read.front())) {
+        for (CandidateReading& more : ReadEveryCandidate(working, finder.FindRegionsOfOneColour()))
+            read.push_back(std::move(more));
+        std::stable_sort(read.begin(), read.end(), byScore);
+    }
     if (read.empty() || !ReadsAsResistor(read.front())) {
         const BodySearch faint = finder.Find(Contrast::Faint);
         for (CandidateReading& more : ReadEveryCandidate(working, faint))
