@@ -375,6 +375,11 @@ bool SameBody(const BodyCandidate& x, const BodyCandidate& y)
 
 } // namespace
 
+double ShapeScore(const BodyCandidate& candidate)
+{
+    return -std::pow(std::log(candidate.elongation / 3.0), 2) + 0.7 * candidate.leadEvidence;
+}
+
 BodyLine RefinedEnds(const cv::Mat& workingLab, const BodyLine& line, PhotoPoint inside)
 {
     const cv::Point2d from(line.from.x, line.from.y), to(line.to.x, line.to.y);
@@ -441,27 +446,24 @@ BodyFinder::BodyFinder(const cv::Mat& workingLab)
         DifferenceFrom(FSmoothed, SurroundingBackground(FSmoothed)), DifferenceFromPalette(FSmoothed)};
 }
 
-BodySearch BodyFinder::FindRegionsOfOneColour() const
+BodySearch BodyFinder::FindRegionsOfOneColour(const std::vector<BodyCandidate>& alreadyFound) const
 {
     std::vector<BodyCandidate> found;
     for (const cv::Mat& region : ColourRegions(FSmoothed))
         AddCandidates(region, FLab, found, kCandidatesPerRegion);
     // Those already found the usual way are not read again; of the rest, the few shaped most like a body
     // with its leads, since reading each costs as much as a photo's usual search.
-    const BodySearch usual = Find(Contrast::Usual);
     std::vector<BodyCandidate> unseen;
     for (BodyCandidate candidate : found) {
         candidate.line = Scaled(candidate.line, 1.0 / FCoarse);
         candidate.core = {candidate.core.x / FCoarse, candidate.core.y / FCoarse};
         const auto same = [&](const BodyCandidate& kept) { return SameBody(kept, candidate); };
-        if (std::none_of(usual.candidates.begin(), usual.candidates.end(), same)
+        if (std::none_of(alreadyFound.begin(), alreadyFound.end(), same)
             && std::none_of(unseen.begin(), unseen.end(), same))
             unseen.push_back(candidate);
     }
-    const auto shape
-        = [](const BodyCandidate& c) { return -std::pow(std::log(c.elongation / 3.0), 2) + 0.7 * c.leadEvidence; };
     std::stable_sort(unseen.begin(), unseen.end(),
-        [&](const BodyCandidate& x, const BodyCandidate& y) { return shape(x) > shape(y); });
+        [](const BodyCandidate& x, const BodyCandidate& y) { return ShapeScore(x) > ShapeScore(y); });
     if (unseen.size() > kMostRegionCandidates)
         unseen.resize(kMostRegionCandidates);
     BodySearch search;

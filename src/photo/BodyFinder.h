@@ -43,7 +43,8 @@ public:
     BodySearch Find(Contrast contrast) const;
     /// The candidates among the regions of one colour the photo shows, the rings bridged: right on a surface
     /// of many colours, such as foil, glare or print, that no background describes.
-    BodySearch FindRegionsOfOneColour() const;
+    /// Those in `alreadyFound` are left out.
+    BodySearch FindRegionsOfOneColour(const std::vector<BodyCandidate>& alreadyFound) const;
 
 private:
     cv::Size FWorkingSize;
@@ -51,6 +52,10 @@ private:
     cv::Mat FLab, FSmoothed, FGlints;
     std::vector<cv::Mat> FDifferences; // from each kind of background
 };
+
+/// How much a candidate is shaped like a resistor's body: about three times as long as it is thick, with
+/// a lead going on from each end. 0 at best, lower the less so.
+double ShapeScore(const BodyCandidate& candidate);
 
 /// The body's ends found again at the working size, where the outline found at a coarser size may have
 /// taken in a lead, a glint or a shadow by an end, or left out an end cap: the body is where the colour

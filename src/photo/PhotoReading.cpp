@@ -122,7 +122,7 @@ constexpr double kToleranceUnseenCost = 1.5;
 // spaced evenly and a coloured body (a reflection or the surface beside a part is grey or white).
 double ScoreOf(const CandidateReading& c)
 {
-    const double shape = -std::pow(std::log(c.body.elongation / 3.0), 2) + 0.7 * c.body.leadEvidence;
+    const double shape = ShapeScore(c.body);
     if (c.reading.status != PhotoStatus::Read)
         return -100 + shape;
     const PhotoCandidate& best = c.reading.readings.front();
@@ -380,7 +380,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     // Regions of one colour only where the usual search gives no reading that is sure and looks sound: they
     // find bodies on foil, glare and print, and reading what they find costs as much again.
     if (read.empty() || !read.front().reading.sure || !LooksSound(read.front())) {
-        for (CandidateReading& more : ReadEveryCandidate(working, finder.FindRegionsOfOneColour()))
+        for (CandidateReading& more : ReadEveryCandidate(working, finder.FindRegionsOfOneColour(search.candidates)))
             read.push_back(std::move(more));
         std::stable_sort(read.begin(), read.end(), byScore);
     }
