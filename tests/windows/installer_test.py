@@ -1,11 +1,11 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Zintabel developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The Windows installer under Wine, each case in a fresh Wine prefix: a silent install puts the files, the
-shortcut and the entry in place, the installed program starts, installing again (also another version into
-another folder) leaves one copy, and the uninstaller removes what the installer made and nothing else.
-While Zintabel runs, neither the setup nor the uninstaller changes anything, silently or when asked; the
-language chosen is kept for the uninstaller and the next setup.
+"""The Windows installer under Wine, each case in a fresh Wine prefix (a copy of one that wineboot made): a
+silent install puts the files, the shortcut and the entry in place, the installed program starts, installing
+again (also another version into another folder) leaves one copy, and the uninstaller removes what the
+installer made and nothing else. While Zintabel runs, neither the setup nor the uninstaller changes
+anything, silently or when asked; the language chosen is kept for the uninstaller and the next setup.
 
 Usage: installer_test.py SETUP_EXE INSTALLER_NSI LICENSE README ICON EXE PHOTO_EXE   (on an X server: xvfb-run)
 """
@@ -26,17 +26,20 @@ KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall"
 
 
 LOCALES = None  # a folder of locales of our own, made once: Wine takes the Windows language from them
+BLANK = None  # a Wine prefix as wineboot leaves it, made once and copied for each case: making one takes half a minute
 
 
 def setUpModule():
-    global LOCALES
+    global LOCALES, BLANK
     LOCALES = tempfile.mkdtemp(prefix="zintabel-locales-")
     for name in ("de_DE", "fr_FR", "en_US"):
         subprocess.run(["localedef", "-i", name, "-c", "-f", "UTF-8", os.path.join(LOCALES, name + ".UTF-8")],
                        check=True, timeout=PATIENCE)
+    BLANK = Wine.made_by_wineboot()
 
 
 def tearDownModule():
+    BLANK.close()
     shutil.rmtree(LOCALES, ignore_errors=True)
 
 
@@ -44,15 +47,25 @@ class Wine:
     """A Wine prefix of its own, made fresh. Its Wine server ends once its programs have ended, so that
     waiting for the server waits for every program, the uninstaller's copy of itself included."""
 
-    def __init__(self):
+    def __init__(self, copy_of=None):
+        """A copy of the prefix `copy_of`, which no program may be running in, or an empty one."""
         self.folder = pathlib.Path(tempfile.mkdtemp(prefix="zintabel-setup-"))
         self.env = dict(os.environ, WINEPREFIX=str(self.folder / "prefix"), WINEDEBUG="-all", LOCPATH=LOCALES,
                         # No launcher files written on the host, no offer to install Mono or Gecko.
                         WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree,mshtml=")
         self.env.pop("QT_QPA_PLATFORM", None)
         self.speak("en_US.UTF-8")
-        self.run("wineboot", "--init")
-        self.wait()
+        if copy_of is not None:
+            # Its links (the drives, the user's folders) are copied as links, as wineboot made them.
+            shutil.copytree(copy_of.folder / "prefix", self.folder / "prefix", symlinks=True)
+
+    @classmethod
+    def made_by_wineboot(cls):
+        """A new prefix, made and then left: its Wine server has ended, so that it can be copied."""
+        wine = cls()
+        wine.run("wineboot", "--init")
+        wine.wait()
+        return wine
 
     def speak(self, locale):
         """The language of Windows from now on (of the programs started from now on)."""
@@ -102,9 +115,11 @@ class Wine:
 
 
 def make_setup(folder, version, exe=EXE, *defines):
-    """The installer of another version, from the same script and files (or another program)."""
+    """The installer of another version, from the same script and files (or another program). Packed with
+    zlib rather than the script's LZMA, which takes six times as long: what these setups are made for is what
+    they do, and the build's own setup, which the other cases run, is packed as released."""
     setup = folder / f"zintabel-{version}-windows-x64-setup.exe"
-    subprocess.run(["makensis", "-V2", "-INPUTCHARSET", "UTF8", f"-DVERSION={version}", "-DPRODUCT_VERSION=1.0.0.0",
+    subprocess.run(["makensis", "-V2", "-INPUTCHARSET", "UTF8", "-XSetCompressor /FINAL zlib", f"-DVERSION={version}", "-DPRODUCT_VERSION=1.0.0.0",
                     "-DPUBLISHER=Zintabel developers", "-DCOMPANY=", f"-DEXE={exe}", f"-DPHOTO_EXE={PHOTO_EXE}",
                     f"-DLICENSE={LICENSE}",
                     f"-DREADME={README}", f"-DICON={ICON}", f"-DOUTFILE={setup}", *defines, NSI], check=True,
@@ -143,7 +158,7 @@ def window_named(pattern, besides=()):
 
 class InstallerTest(unittest.TestCase):
     def setUp(self):
-        self.wine = Wine()
+        self.wine = Wine(copy_of=BLANK)
         self.addCleanup(self.wine.close)
         users = self.wine.folder / "prefix" / "drive_c" / "users"
         self.user = next(d.name for d in users.iterdir() if d.name != "Public")
