@@ -60,7 +60,8 @@ std::optional<BodyLine> ParseLine(const QString& text)
 const char* const kDescription
     = R"(Reads the resistor in a photo (JPEG or PNG) and prints the reading in English: the likeliest
 code, ring 1 first, with its value, tolerance and coefficient, "sure" or "please check", and up to
-three other readings with how likely each is. The colour words are those of the JSON: black brown red
+three other readings with how likely each is; then, where the photo stands in the way of a sure
+reading, what to do: "come closer" or "hold still". The colour words are those of the JSON: black brown red
 orange yellow green blue violet grey white gold silver.
 
 Exit codes: 0 with a reading; 3 if no resistor is found, more than one is found, or the part cannot
@@ -141,6 +142,20 @@ QJsonObject Point(const PhotoPoint& point)
     return {{QStringLiteral("x"), point.x}, {QStringLiteral("y"), point.y}};
 }
 
+// What a person can do for a sure reading, in words; empty where nothing stands in the way.
+QString AdviceWords(PhotoAdvice advice)
+{
+    switch (advice) {
+    case PhotoAdvice::ComeCloser:
+        return QStringLiteral("come closer: the resistor is small in the photo, its rings a few pixels wide");
+    case PhotoAdvice::HoldStill:
+        return QStringLiteral("hold still: the photo is blurred, the rings' edges soft");
+    case PhotoAdvice::None:
+        break;
+    }
+    return {};
+}
+
 QJsonObject Json(const PhotoReading& reading)
 {
     const PhotoCandidate& best = reading.readings.front();
@@ -168,6 +183,8 @@ QJsonObject Json(const PhotoReading& reading)
         {QStringLiteral("tolerance_percent"), static_cast<double>(best.tolerance)},
         {QStringLiteral("coefficient_ppm"), best.coefficient ? QJsonValue(*best.coefficient) : QJsonValue()},
         {QStringLiteral("sure"), reading.sure}, {QStringLiteral("confidence"), best.confidence},
+        {QStringLiteral("advice"),
+            reading.advice == PhotoAdvice::None ? QJsonValue() : QJsonValue(AdviceWords(reading.advice))},
         {QStringLiteral("tolerance_seen"), best.toleranceSeen}, {QStringLiteral("alternatives"), alternatives},
         {QStringLiteral("body"),
             QJsonObject{{QStringLiteral("from"), Point(reading.body->from)},
@@ -209,6 +226,8 @@ QString Text(const PhotoReading& reading)
         lines << line;
         first = false;
     }
+    if (reading.advice != PhotoAdvice::None)
+        lines << AdviceWords(reading.advice);
     return lines.join(u'\n');
 }
 

@@ -53,6 +53,10 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("Foto eines Widerstands öffnen"),
         QStringLiteral("Fotos (*.jpg *.jpeg *.png);;Alle Dateien (*)"),
         QStringLiteral("Das Foto ließ sich nicht auswerten (%1)."),
+        QStringLiteral("Der Widerstand ist auf dem Foto klein, seine Ringe nur wenige Pixel breit: Gehen Sie für "
+                       "eine sichere Lesart näher heran."),
+        QStringLiteral("Das Foto ist unscharf, die Ränder der Ringe verschwimmen: Halten Sie die Kamera für eine "
+                       "sichere Lesart still."),
     },
     {
         QStringLiteral("Photo – Zintabel"),
@@ -97,6 +101,9 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("Open a photo of a resistor"),
         QStringLiteral("Photos (*.jpg *.jpeg *.png);;All files (*)"),
         QStringLiteral("The photo could not be read (%1)."),
+        QStringLiteral("The resistor is small in the photo, its rings a few pixels wide: come closer for a sure "
+                       "reading."),
+        QStringLiteral("The photo is blurred, the rings’ edges soft: hold the camera still for a sure reading."),
     },
     {
         QStringLiteral("Photo – Zintabel"),
@@ -142,6 +149,10 @@ const std::array<PhotoTexts, 3> kTexts{{
         QStringLiteral("Ouvrir la photo d’une résistance"),
         QStringLiteral("Photos (*.jpg *.jpeg *.png);;Tous les fichiers (*)"),
         QStringLiteral("La photo n’a pas pu être analysée (%1)."),
+        QStringLiteral("La résistance est petite sur la photo, ses anneaux larges de quelques pixels : "
+                       "rapprochez-vous pour une lecture fiable."),
+        QStringLiteral("La photo est floue, les bords des anneaux sont estompés : tenez l’appareil immobile "
+                       "pour une lecture fiable."),
     },
 }};
 
@@ -224,6 +235,19 @@ QString FileProblemText(const LoadedPhoto& photo, int language)
     case PhotoFileProblem::Undecodable:
         return In(language, QStringLiteral("Das Bild lässt sich nicht lesen."),
             QStringLiteral("The image cannot be read."), QStringLiteral("L’image ne peut pas être lue."));
+    }
+    return {};
+}
+
+QString AdviceText(const PhotoReading& reading, int language)
+{
+    switch (reading.advice) {
+    case PhotoAdvice::ComeCloser:
+        return PhotoTextsIn(language).comeCloser;
+    case PhotoAdvice::HoldStill:
+        return PhotoTextsIn(language).holdStill;
+    case PhotoAdvice::None:
+        break;
     }
     return {};
 }

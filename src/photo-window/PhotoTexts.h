@@ -38,11 +38,14 @@ struct PhotoTexts {
     QString noOtherEnd; ///< Ctrl+R found no code from the other end
     QString openTitle, openFilter;
     QString readerFailed; ///< the photo reader could not be had or failed: "%1" why, in English
+    QString comeCloser, holdStill; ///< what the photo needs for a sure reading
 };
 
 const PhotoTexts& PhotoTextsIn(int language);
 
 /// Why a photo could not be had, in `language`.
 QString FileProblemText(const LoadedPhoto& photo, int language);
+/// What a person can do for a sure reading of the photo, in `language`; empty where nothing stands in the way.
+QString AdviceText(const PhotoReading& reading, int language);
 /// Why nothing was read in a photo, in `language`.
 QString ReadingProblemText(const PhotoReading& reading, int language);

@@ -287,7 +287,8 @@ void TPhotoWindow::Finished(const PhotoResult& result)
             // reader says each reading once; a line being placed keeps it.
             if (!FReadAlongLine)
                 FChoices->setFocus(Qt::OtherFocusReason);
-            FAnnouncer->Announce(SpokenCandidate(0));
+            const QString advice = AdviceText(FResult, language);
+            FAnnouncer->Announce(advice.isEmpty() ? SpokenCandidate(0) : Sentences({SpokenCandidate(0), advice}));
         } else {
             FCanvas->SetReading(FResult.body, {});
             ShowProblem(ReadingProblemText(FResult, language));
@@ -355,7 +356,9 @@ void TPhotoWindow::ShowChosen()
         return;
     const PhotoCandidate& candidate = FCandidates[static_cast<std::size_t>(row)];
     const RingReading reading = ReadingOf(candidate.entries, candidate.ringCount);
-    FMessage->setText(Hint()); // what Ctrl+R said of the reading chosen before is done with
+    // What Ctrl+R said of the reading chosen before is done with; what the photo needs stays.
+    const QString advice = AdviceText(FResult, FForm->Language());
+    FMessage->setText(advice.isEmpty() ? Hint() : advice + QStringLiteral("\n") + Hint());
     FReading->setText(
         ReadingText(reading, FForm->DecimalSeparator()) + QStringLiteral(" – ") + Unseen(candidate) + Sureness(row));
     ShowRings(candidate);

@@ -144,6 +144,23 @@ void AddFaintRings(std::vector<Run>& runs, const std::vector<double>& contrast, 
     std::sort(runs.begin(), runs.end(), [](const Run& x, const Run& y) { return x.first < y.first; });
 }
 
+// How many points a band's edges take to rise to its peak contrast: the peak over the steepest step at
+// either edge, within the stretch [`least`, `most`) that contrast was measured on. A step of the whole
+// contrast from one point to the next takes one.
+double EdgeWidth(const std::vector<double>& contrast, const Run& run, std::size_t least, std::size_t most)
+{
+    const auto from = contrast.begin() + static_cast<std::ptrdiff_t>(run.first);
+    const auto to = contrast.begin() + static_cast<std::ptrdiff_t>(run.end);
+    const double peak = *std::max_element(from, to);
+    double steepest = 0;
+    constexpr std::size_t kReach = 3;
+    const std::size_t low = std::max(least + 1, run.first > kReach ? run.first - kReach : 0);
+    const std::size_t high = std::min(run.end + kReach, most);
+    for (std::size_t i = low; i < high; ++i)
+        steepest = std::max(steepest, std::abs(contrast[i] - contrast[i - 1]));
+    return steepest > 0 ? peak / steepest : static_cast<double>(run.end - run.first);
+}
+
 BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const std::optional<Lab>& surround)
 {
     const std::size_t n = profile.size();
@@ -182,7 +199,9 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const s
     }
     AddFaintRings(runs, contrast, threshold, minimum);
     std::vector<bool> atCap; // whether a band's run reaches an end cap
+    std::vector<double> edgeWidths;
     for (const auto& [first, end] : runs) {
+        edgeWidths.push_back(EdgeWidth(contrast, {first, end}, cap, n - cap));
         atCap.push_back(first == cap || end + cap >= n);
         const std::size_t trim = (end - first) / 5;
         const Lab colour = MedianLab(std::vector<Lab>(profile.begin() + static_cast<std::ptrdiff_t>(first + trim),
@@ -211,6 +230,8 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const s
             band.measured[static_cast<std::size_t>(c)] = cv::saturate_cast<std::uint8_t>(255.0 * measured[c]);
         found.bands.push_back(band);
     }
+    if (!edgeWidths.empty())
+        found.edgeWidth = Median(edgeWidths);
     LeaveOutWhatLiesBeyond(found, atCap);
     return found;
 }

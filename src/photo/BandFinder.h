@@ -15,6 +15,9 @@ struct BodyBands {
     std::vector<ColourLikelihoods> fits; ///< for each band, how well it fits each ring colour (`ColourFits`)
     Lab bodyColour; ///< its median, between the rings
     BodyKind kind; ///< beige or blue
+    /// How many working pixels the rings' edges take to rise to their full contrast, at the median: one or
+    /// two in a sharp photo, many in a blurred one.
+    double edgeWidth = 0;
 };
 
 /// Finds the rings along a body placed in the working photo, in working pixels; the bands' centres are

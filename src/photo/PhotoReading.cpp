@@ -38,6 +38,40 @@ struct AlongTheBody {
     BodyBands bands;
 };
 
+// Rings whose edges take more than this share of the body's length to rise are blurred together: on the
+// fixed camera's photos, shrunk or blurred, fewer than two in five such readings were right, and more
+// than four in five of the others; sharp photos of both cameras come to a third of it or less.
+constexpr double kMostEdgeShare = 0.055;
+// A body shorter than this, in the pixels read, has rings about three pixels wide: what softens them is its
+// size, not the hand.
+constexpr double kLeastSharpLength = 45;
+// One shorter than this has rings of two pixels or so, whose edges can no longer be measured: of the fixed
+// camera's photos shrunk that far, two in five read right.
+constexpr double kLeastLength = 36;
+
+PhotoAdvice AdviceFor(const BodyLine& body, const BodyBands& bands)
+{
+    const double length = LengthOf(body);
+    if (length < kLeastLength)
+        return PhotoAdvice::ComeCloser;
+    if (bands.edgeWidth <= kMostEdgeShare * length)
+        return PhotoAdvice::None;
+    return length < kLeastSharpLength ? PhotoAdvice::ComeCloser : PhotoAdvice::HoldStill;
+}
+
+// Where the photo stands in the way, the likelihoods the rings give promise too much: of the fixed camera's
+// photos shrunk or blurred that far, the first reading was right in fewer than two of five, where it was
+// shown seven in ten likely. What they give up is the chance that the part is none of the readings.
+constexpr double kHinderedTrust = 0.55;
+
+PhotoReading TrustedAsDue(PhotoReading reading)
+{
+    if (reading.advice != PhotoAdvice::None)
+        for (PhotoCandidate& candidate : reading.readings)
+            candidate.confidence *= kHinderedTrust;
+    return reading;
+}
+
 AlongTheBody ReadBands(const WorkingPhoto& working, const BodyLine& body)
 {
     AlongTheBody along;
@@ -59,8 +93,10 @@ AlongTheBody ReadBands(const WorkingPhoto& working, const BodyLine& body)
         return along;
     }
     reading.status = PhotoStatus::Read;
-    // A tolerance not seen is never sure.
-    reading.sure = reading.readings.front().confidence >= kSureConfidence && reading.readings.front().toleranceSeen;
+    reading.advice = AdviceFor(body, along.bands);
+    // A tolerance not seen is never sure, nor rings too soft to tell apart.
+    reading.sure = reading.readings.front().confidence >= kSureConfidence && reading.readings.front().toleranceSeen
+        && reading.advice == PhotoAdvice::None;
     return along;
 }
 
@@ -328,7 +364,7 @@ PhotoReading ReadAlongDrawn(const WorkingPhoto& working, const BodyLine& drawn)
             band.position = std::clamp((centre - from).dot(axis) / std::max(length, 1e-9), 0.0, 1.0);
             band.thickness *= foundLength / std::max(length, 1e-9);
         }
-    return reading;
+    return TrustedAsDue(std::move(reading));
 }
 
 // Every candidate read, in the order found.
@@ -417,5 +453,5 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
         return nothingFound();
     PhotoReading reading = read.front().reading;
     reading.sure = reading.sure && LooksSound(read.front()) && !AnotherViewDisagrees(read);
-    return reading;
+    return TrustedAsDue(std::move(reading));
 }

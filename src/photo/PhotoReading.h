@@ -91,6 +91,13 @@ enum class PhotoProblem {
     NoCode, ///< rings that give no colour code
 };
 
+/// What a person can do for a sure reading, where the photo itself stands in the way.
+enum class PhotoAdvice {
+    None,
+    ComeCloser, ///< the part is so small in the photo that its rings are a few pixels wide
+    HoldStill, ///< the photo is blurred: the rings' edges are soft
+};
+
 /// What the reader made of a photo: where the body is, the rings on it and the likeliest readings.
 struct PhotoReading {
     PhotoStatus status = PhotoStatus::NoResistor;
@@ -100,6 +107,7 @@ struct PhotoReading {
     std::vector<BandSighting> bands; ///< along the body from `from` to `to`
     std::vector<PhotoCandidate> readings; ///< the likeliest first; at most four
     bool sure = false; ///< the first reading needs no check
+    PhotoAdvice advice = PhotoAdvice::None; ///< never sure where there is some
 };
 
 /// At least this confidence makes a reading sure.

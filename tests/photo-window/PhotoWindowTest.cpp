@@ -292,6 +292,44 @@ private slots:
         QVERIFY(ui->Resistance()->GetValue() == 4700.0F || ui->Resistance()->GetValue() == 270000.0F);
     }
 
+    // A part so small in the photo that its rings are a few pixels wide is never "sure": the window says to
+    // come closer, aloud as well, and keeps saying it whichever reading is chosen.
+    void aSmallPartAsksToComeCloser_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("check");
+        QTest::addColumn<QString>("advice");
+        QTest::newRow("German") << 0 << "bitte prüfen" << "Gehen Sie für eine sichere Lesart näher heran.";
+        QTest::newRow("English") << 1 << "please check" << "come closer for a sure reading.";
+        QTest::newRow("French") << 2 << "à vérifier" << "rapprochez-vous pour une lecture fiable.";
+    }
+
+    void aSmallPartAsksToComeCloser()
+    {
+        QFETCH(int, language);
+        QFETCH(QString, check);
+        QFETCH(QString, advice);
+        ui->Choose("InpLanguage", language);
+        Paste(Photo({Yellow, Violet, Orange, Gold}));
+        QVERIFY(WaitForReading());
+        QVERIFY2(!Window()->Message().contains(advice), qPrintable(Window()->Message()));
+        // The window heard, as it reads the second photo in place of the first.
+        QSignalSpy told(Window()->Announcer(), &TAnnouncer::Announced);
+        const QImage photo = Photo({Yellow, Violet, Orange, Gold});
+        Paste(photo.scaled(photo.size() / 12, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        QVERIFY(QTest::qWaitFor([this] { return Window()->IsBusy(); }, kWindowPatience) || !told.isEmpty());
+        QVERIFY(WaitForReading());
+        QVERIFY2(Window()->ReadingLine().endsWith(check), qPrintable(Window()->ReadingLine()));
+        QVERIFY2(Window()->Message().contains(advice), qPrintable(Window()->Message()));
+        const auto heard = [&] {
+            return std::any_of(told.cbegin(), told.cend(),
+                [&](const QList<QVariant>& said) { return said.first().toString().contains(advice); });
+        };
+        QVERIFY2(QTest::qWaitFor(heard, kWindowPatience), "the advice was not heard");
+        QTest::keyClick(Window()->findChild<QListWidget*>(QStringLiteral("Readings")), Qt::Key_Down);
+        QVERIFY2(Window()->Message().contains(advice), qPrintable(Window()->Message()));
+    }
+
     void textInTheClipboardStillPastesIntoTheValueBox()
     {
         QApplication::clipboard()->setText(QStringLiteral("47"));

@@ -18,6 +18,7 @@
 #include <QTextStream>
 
 #include <gtest/gtest.h>
+#include <opencv2/imgproc.hpp>
 
 #include <cmath>
 #include <map>
@@ -345,6 +346,58 @@ TEST(RealPhotoTraps, ALeadAcrossAGlintIsNoSecondResistor)
         EXPECT_TRUE(ValueRight(reading, photo->colours)) << reading.reason;
     }
 }
+
+// Where the photo itself stands in the way, the reader says what would mend it and is never sure: a part
+// shrunk until its rings are a few pixels wide, or blurred past their edges. As taken it says nothing.
+struct Hindrance {
+    const char* name;
+    double shrink; ///< the photo's new size, as a share of its own
+    double blur; ///< the blur's sigma, as a share of the body's length
+    PhotoAdvice advice;
+};
+
+void PrintTo(const Hindrance& hindrance, std::ostream* os)
+{
+    *os << hindrance.name;
+}
+
+class PhotoHindrances : public testing::TestWithParam<Hindrance> { };
+
+TEST_P(PhotoHindrances, AreSaidAndNeverSure)
+{
+    const Hindrance& hindrance = GetParam();
+    const std::vector<Labelled> all = PhotosIn(kFolder + QStringLiteral("/fixed-camera"));
+    for (const char* file : {"brown-red-red-gold-55.jpg", "orange-orange-black-gold-2.jpg", "green-brown-black-gold-28.jpg"}) {
+        SCOPED_TRACE(file);
+        const auto photo = std::find_if(
+            all.begin(), all.end(), [&](const Labelled& p) { return p.path.endsWith(QLatin1String(file)); });
+        ASSERT_NE(photo, all.end());
+        ASSERT_TRUE(photo->body);
+        cv::Mat rgb = Loaded(photo->path);
+        if (hindrance.shrink < 1)
+            cv::resize(rgb, rgb, cv::Size(), hindrance.shrink, hindrance.shrink, cv::INTER_AREA);
+        if (hindrance.blur > 0) {
+            const double length = std::hypot(photo->body->to.x - photo->body->from.x, photo->body->to.y - photo->body->from.y);
+            cv::GaussianBlur(rgb, rgb, cv::Size(), hindrance.blur * length);
+        }
+        const PhotoReading reading = Read(rgb);
+        ASSERT_EQ(reading.status, PhotoStatus::Read) << reading.reason;
+        EXPECT_EQ(reading.advice, hindrance.advice);
+        if (hindrance.advice == PhotoAdvice::None)
+            EXPECT_TRUE(ValueRight(reading, photo->colours));
+        else
+            EXPECT_FALSE(reading.sure);
+    }
+}
+
+const Hindrance kHindrances[] = {
+    {"AsTaken", 1, 0, PhotoAdvice::None},
+    {"ShrunkToAFifth", 0.2, 0, PhotoAdvice::ComeCloser},
+    {"BlurredByAThirdOfARing", 1, 0.05, PhotoAdvice::HoldStill},
+};
+
+INSTANTIATE_TEST_SUITE_P(RealPhotos, PhotoHindrances, testing::ValuesIn(kHindrances),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // A line dragged along the body in the photo window, as a hand draws it: end to end, past the ends or short
 // of one, with no width, on every photo whose body is placed.

@@ -98,6 +98,21 @@ class PhotoTool(unittest.TestCase):
                     for r in [reading, *reading["alternatives"]]]
         self.assertEqual(likelihoods, expected)
 
+    def test_what_would_mend_the_photo_is_said(self):
+        # yellow violet red gold, and the same shrunk until its rings are two pixels wide
+        for options, advice in ((("--shrink", "12"), "come closer"), ((), None)):
+            with self.subTest(advice=advice):
+                photo = self.render("mend-%s.png" % (advice or "none").replace(" ", "-"), 7, 4, 7, 2, 10,
+                                    options=options)
+                reading = json.loads(run(photo, "--json").stdout)
+                self.assertEqual(reading["advice"] and reading["advice"].split(":")[0], advice)
+                text = run(photo).stdout.splitlines()
+                if advice:
+                    self.assertFalse(reading["sure"])
+                    self.assertTrue(text[-1].startswith(advice + ": "), text)
+                else:
+                    self.assertNotRegex(text[-1], "come closer|hold still")
+
     def test_a_photo_is_read_upright(self):
         # The same pixels, once as stored and once tagged as a phone held upright tags them: turned a quarter
         # clockwise for showing (EXIF orientation 6). Coordinates, found and given, are those of the upright
