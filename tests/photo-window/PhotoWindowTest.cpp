@@ -299,9 +299,12 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("check");
         QTest::addColumn<QString>("advice");
-        QTest::newRow("German") << 0 << "bitte prüfen" << "Gehen Sie für eine sichere Lesart näher heran.";
-        QTest::newRow("English") << 1 << "please check" << "come closer for a sure reading.";
-        QTest::newRow("French") << 2 << "à vérifier" << "rapprochez-vous pour une lecture fiable.";
+        QTest::newRow("German") << 0 << "bitte prüfen"
+                                << "Gehen Sie für eine sichere Lesart näher heran.";
+        QTest::newRow("English") << 1 << "please check"
+                                 << "come closer for a sure reading.";
+        QTest::newRow("French") << 2 << "à vérifier"
+                                << "rapprochez-vous pour une lecture fiable.";
     }
 
     void aSmallPartAsksToComeCloser()

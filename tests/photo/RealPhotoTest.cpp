@@ -367,7 +367,8 @@ TEST_P(PhotoHindrances, AreSaidAndNeverSure)
 {
     const Hindrance& hindrance = GetParam();
     const std::vector<Labelled> all = PhotosIn(kFolder + QStringLiteral("/fixed-camera"));
-    for (const char* file : {"brown-red-red-gold-55.jpg", "orange-orange-black-gold-2.jpg", "green-brown-black-gold-28.jpg"}) {
+    for (const char* file :
+        {"brown-red-red-gold-55.jpg", "orange-orange-black-gold-2.jpg", "green-brown-black-gold-28.jpg"}) {
         SCOPED_TRACE(file);
         const auto photo = std::find_if(
             all.begin(), all.end(), [&](const Labelled& p) { return p.path.endsWith(QLatin1String(file)); });
@@ -377,7 +378,8 @@ TEST_P(PhotoHindrances, AreSaidAndNeverSure)
         if (hindrance.shrink < 1)
             cv::resize(rgb, rgb, cv::Size(), hindrance.shrink, hindrance.shrink, cv::INTER_AREA);
         if (hindrance.blur > 0) {
-            const double length = std::hypot(photo->body->to.x - photo->body->from.x, photo->body->to.y - photo->body->from.y);
+            const double length
+                = std::hypot(photo->body->to.x - photo->body->from.x, photo->body->to.y - photo->body->from.y);
             cv::GaussianBlur(rgb, rgb, cv::Size(), hindrance.blur * length);
         }
         const PhotoReading reading = Read(rgb);
