@@ -144,21 +144,37 @@ void AddFaintRings(std::vector<Run>& runs, const std::vector<double>& contrast, 
     std::sort(runs.begin(), runs.end(), [](const Run& x, const Run& y) { return x.first < y.first; });
 }
 
-// How many points a band's edges take to rise to its peak contrast: the peak over the steepest step at
-// either edge, within the stretch [`least`, `most`) that contrast was measured on. A step of the whole
-// contrast from one point to the next takes one.
-double EdgeWidth(const std::vector<double>& contrast, const Run& run, std::size_t least, std::size_t most)
+// How many points a band's edges take to rise from a fifth of its peak contrast to four fifths, the mean
+// of its edges, within the stretch [`least`, `most`) that contrast was measured on: a point or less for a
+// sharp edge. Unlike the steepest step, where the level is crossed holds where noise rides on a soft edge.
+std::optional<double> EdgeWidth(
+    const std::vector<double>& contrast, const Run& run, std::size_t least, std::size_t most)
 {
-    const auto from = contrast.begin() + static_cast<std::ptrdiff_t>(run.first);
-    const auto to = contrast.begin() + static_cast<std::ptrdiff_t>(run.end);
-    const double peak = *std::max_element(from, to);
-    double steepest = 0;
-    constexpr std::size_t kReach = 3;
-    const std::size_t low = std::max(least + 1, run.first > kReach ? run.first - kReach : 0);
-    const std::size_t high = std::min(run.end + kReach, most);
-    for (std::size_t i = low; i < high; ++i)
-        steepest = std::max(steepest, std::abs(contrast[i] - contrast[i - 1]));
-    return steepest > 0 ? peak / steepest : static_cast<double>(run.end - run.first);
+    const auto top
+        = static_cast<std::ptrdiff_t>(std::max_element(contrast.begin() + static_cast<std::ptrdiff_t>(run.first),
+                                          contrast.begin() + static_cast<std::ptrdiff_t>(run.end))
+            - contrast.begin());
+    const double peak = contrast[static_cast<std::size_t>(top)];
+    // Where the contrast first falls below `level` going out from the top, between two points.
+    const auto crossing = [&](double level, std::ptrdiff_t step) -> std::optional<double> {
+        for (std::ptrdiff_t i = top + step;
+             i >= static_cast<std::ptrdiff_t>(least) && i < static_cast<std::ptrdiff_t>(most); i += step) {
+            const double here = contrast[static_cast<std::size_t>(i)];
+            const double before = contrast[static_cast<std::size_t>(i - step)];
+            if (here < level)
+                return static_cast<double>(i - step) + static_cast<double>(step) * (before - level) / (before - here);
+        }
+        return std::nullopt;
+    };
+    std::vector<double> rises;
+    for (const std::ptrdiff_t step : {-1, 1}) {
+        const std::optional<double> high = crossing(0.8 * peak, step), low = crossing(0.2 * peak, step);
+        if (high && low)
+            rises.push_back(std::abs(*low - *high));
+    }
+    if (rises.empty())
+        return std::nullopt;
+    return std::accumulate(rises.begin(), rises.end(), 0.0) / static_cast<double>(rises.size());
 }
 
 BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const std::optional<Lab>& surround)
@@ -201,7 +217,8 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const s
     std::vector<bool> atCap; // whether a band's run reaches an end cap
     std::vector<double> edgeWidths;
     for (const auto& [first, end] : runs) {
-        edgeWidths.push_back(EdgeWidth(contrast, {first, end}, cap, n - cap));
+        if (const std::optional<double> width = EdgeWidth(contrast, {first, end}, cap, n - cap))
+            edgeWidths.push_back(*width);
         atCap.push_back(first == cap || end + cap >= n);
         const std::size_t trim = (end - first) / 5;
         const Lab colour = MedianLab(std::vector<Lab>(profile.begin() + static_cast<std::ptrdiff_t>(first + trim),

@@ -15,8 +15,8 @@ struct BodyBands {
     std::vector<ColourLikelihoods> fits; ///< for each band, how well it fits each ring colour (`ColourFits`)
     Lab bodyColour; ///< its median, between the rings
     BodyKind kind; ///< beige or blue
-    /// How many working pixels the rings' edges take to rise to their full contrast, at the median: one or
-    /// two in a sharp photo, many in a blurred one.
+    /// How many working pixels the rings' edges take to rise from a fifth of their contrast to four fifths,
+    /// at the median: about one in a sharp photo, many in a blurred one.
     double edgeWidth = 0;
 };
 

@@ -38,10 +38,11 @@ struct AlongTheBody {
     BodyBands bands;
 };
 
-// Rings whose edges take more than this share of the body's length to rise are blurred together: on the
-// fixed camera's photos, shrunk or blurred, fewer than two in five such readings were right, and more
-// than four in five of the others; sharp photos of both cameras come to a third of it or less.
-constexpr double kMostEdgeShare = 0.055;
+// Rings whose edges take more than this share of the body's length to rise are blurred together: of the
+// fixed camera's photos, shrunk or blurred, 37% of such readings were right and 90% of the others; of the
+// microscope's, which this was not tuned on, 25% and 58%, and none of its photos as taken that read right
+// was so marked.
+constexpr double kMostEdgeShare = 0.045;
 // A body shorter than this, in the pixels read, has rings about three pixels wide: what softens them is its
 // size, not the hand.
 constexpr double kLeastSharpLength = 45;
@@ -60,8 +61,8 @@ PhotoAdvice AdviceFor(const BodyLine& body, const BodyBands& bands)
 }
 
 // Where the photo stands in the way, the likelihoods the rings give promise too much: of the fixed camera's
-// photos shrunk or blurred that far, the first reading was right in fewer than two of five, where it was
-// shown seven in ten likely. What they give up is the chance that the part is none of the readings.
+// photos shrunk or blurred that far, 37% of the first readings were right where they were shown 68% likely
+// (on the microscope's, 25% for 59%). What they give up is the chance that the part is none of the readings.
 constexpr double kHinderedTrust = 0.55;
 
 PhotoReading TrustedAsDue(PhotoReading reading)
