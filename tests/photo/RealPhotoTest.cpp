@@ -83,6 +83,13 @@ std::vector<Labelled> PhotosIn(const QString& folder)
     return photos;
 }
 
+// What a photo's changes are drawn from: its file name, not its path, so that every clone of the project
+// reads the same changed photos.
+std::uint32_t SeedOf(const Labelled& photo)
+{
+    return static_cast<std::uint32_t>(qHash(photo.path.section(u'/', -1)));
+}
+
 cv::Mat Loaded(const QString& path)
 {
     const QImage image = QImage(path).convertToFormat(QImage::Format_RGB888);
@@ -165,8 +172,7 @@ TEST_P(RealPhotos, ReadAsDemanded)
         if (set.variants.empty())
             shots.emplace_back("", taken);
         for (const Variant variant : set.variants)
-            shots.emplace_back(NameOf(variant) + " ",
-                VariantOf(taken, *photo.body, variant, static_cast<std::uint32_t>(qHash(photo.path))));
+            shots.emplace_back(NameOf(variant) + " ", VariantOf(taken, *photo.body, variant, SeedOf(photo)));
         for (const auto& [how, rgb] : shots) {
             const PhotoReading reading = Read(rgb);
             const bool isRight = ValueRight(reading, photo.colours);
@@ -208,12 +214,12 @@ const RealSet kSets[] = {
     {"CoolCast", "fixed-camera", Part::Any, {Variant::CoolCast}, true, 56, 0}, // 60
     {"Blurred", "fixed-camera", Part::Any, {Variant::Blurred}, true, 55, 0}, // 58
     {"LowQuality", "fixed-camera", Part::Any, {Variant::LowQuality}, true, 50, 0}, // 53
-    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 50, 0}, // 52
+    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 50, 0}, // 51
     {"WhitePaper", "fixed-camera", Part::Any, {Variant::WhitePaper}, true, 56, 0}, // 59
     {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 55, 0}, // 60
     {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 60
     {"BlurredCloseCrop", "fixed-camera", Part::Any, {Variant::BlurredCloseCrop}, true, 56, 0}, // 60
-    // The six microscope photos, each changed in every way: 77 of 84.
+    // The six microscope photos, each changed in every way: 78 of 84.
     {"MicroscopeChanged", ".", Part::Any, {std::begin(kEveryVariant), std::end(kEveryVariant)}, false, 72, 0},
 };
 
@@ -339,8 +345,7 @@ TEST(RealPhotoTraps, ALeadAcrossAGlintIsNoSecondResistor)
             all.begin(), all.end(), [&](const Labelled& p) { return p.path.endsWith(QLatin1String(file)); });
         ASSERT_NE(photo, all.end());
         ASSERT_TRUE(photo->body);
-        const cv::Mat rgb
-            = VariantOf(Loaded(photo->path), *photo->body, variant, static_cast<std::uint32_t>(qHash(photo->path)));
+        const cv::Mat rgb = VariantOf(Loaded(photo->path), *photo->body, variant, SeedOf(*photo));
         const PhotoReading reading = Read(rgb);
         EXPECT_NE(reading.problem, PhotoProblem::MoreThanOne);
         EXPECT_TRUE(ValueRight(reading, photo->colours)) << reading.reason;
