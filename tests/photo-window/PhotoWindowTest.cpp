@@ -320,7 +320,8 @@ private slots:
         QSignalSpy told(Window()->Announcer(), &TAnnouncer::Announced);
         const QImage photo = Photo({Yellow, Violet, Orange, Gold});
         Paste(photo.scaled(photo.size() / 12, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        QVERIFY(QTest::qWaitFor([this] { return Window()->IsBusy(); }, kWindowPatience) || !told.isEmpty());
+        // Begun, or already done and told: until then the window still shows the first photo's reading.
+        QVERIFY(QTest::qWaitFor([&] { return Window()->IsBusy() || !told.isEmpty(); }, kWindowPatience));
         QVERIFY(WaitForReading());
         QVERIFY2(Window()->ReadingLine().endsWith(check), qPrintable(Window()->ReadingLine()));
         QVERIFY2(Window()->Message().contains(advice), qPrintable(Window()->Message()));
