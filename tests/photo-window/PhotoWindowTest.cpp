@@ -6,6 +6,7 @@
 // dragged line and with the keyboard; bad photos told in the window's language.
 
 #include "FormDriver.h"
+#include "LeaksCheckedAtEndOfMain.h"
 #include "PhotoCanvas.h"
 #include "PhotoTexts.h"
 #include "RenderedPhoto.h"
@@ -805,5 +806,19 @@ private slots:
     }
 };
 
-QTEST_MAIN(PhotoWindowTest)
+// As QTEST_MAIN, with leaks looked for once the application is gone: the photo reader leaves worker threads
+// that end only at exit.
+int main(int argc, char* argv[])
+{
+    const int result = [&] {
+        QApplication application(argc, argv);
+        application.setAttribute(Qt::AA_Use96Dpi, true);
+        PhotoWindowTest test;
+        QTEST_SET_MAIN_SOURCE_PATH
+        return QTest::qExec(&test, argc, argv);
+    }();
+    CheckForLeaksNow();
+    return result;
+}
+
 #include "PhotoWindowTest.moc"
