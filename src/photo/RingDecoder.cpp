@@ -27,6 +27,13 @@ constexpr double kFourRingGoldSilverWeight = 1.0;
 // parts lists): in doubt between 2.2 kOhm and 110 ohms a technician says 2.2 kOhm. Moderately: a ring
 // that is clearly brown stays brown.
 constexpr double kCommonValueWeight = 1.0;
+// The same holds of five-ring parts, nearly all 1 %: kits and drawers hold the E12 values, a brown last ring
+// is far commoner than a red one, and few parts are of 10 megaohms or more. Read from the wrong end, an
+// ordinary five-ring part often gives such a value (150 ohms turned round is 10 megaohms, 2.2 kilohms 11
+// kilohms at 2 %), where the rings alone cannot tell the ends apart.
+constexpr double kOnePercentWeight = 0.7;
+constexpr Hundredths kHugeValue = 10'000'000'00;
+constexpr double kHugeValueCost = 1.0;
 // Rings whose colours measured alike are painted alike: a reading that names them differently pays this
 // for each such pair.
 constexpr double kAlikeWeight = 2.0;
@@ -134,12 +141,14 @@ double PriorOf(const PhotoCandidate& candidate)
     const std::int32_t last = candidate.colours.back();
     const bool goldOrSilverOnFour = candidate.ringCount == 4 && candidate.toleranceSeen
         && (last == TResistanceModel::ColorIndex::Gold || last == TResistanceModel::ColorIndex::Silver);
+    const bool fiveRingOnePercent
+        = candidate.ringCount == 5 && candidate.toleranceSeen && last == TResistanceModel::ColorIndex::Brown;
+    const bool commonKind = candidate.leftOut == 0 && (candidate.ringCount == 4 || fiveRingOnePercent);
     return (reading.rank.isStandard ? kStandardWeight : 0) + (reading.rank.isUsualRange ? kUsualRangeWeight : 0)
         + (reading.rank.isCommonTolerance ? kCommonToleranceWeight : 0)
-        + (goldOrSilverOnFour ? kFourRingGoldSilverWeight : 0)
-        + (candidate.ringCount == 4 && candidate.leftOut == 0 && IsStandardValue(ESeries::E12, candidate.value, 4)
-                ? kCommonValueWeight
-                : 0);
+        + (goldOrSilverOnFour ? kFourRingGoldSilverWeight : 0) + (fiveRingOnePercent ? kOnePercentWeight : 0)
+        + (commonKind && IsStandardValue(ESeries::E12, candidate.value, candidate.ringCount) ? kCommonValueWeight : 0)
+        - (candidate.ringCount <= 5 && candidate.value >= kHugeValue ? kHugeValueCost : 0);
 }
 
 double TypicalContrast(const std::vector<BandSighting>& bands)
