@@ -14,7 +14,10 @@ using enum TResistanceModel::ColorIndex;
 // and the spread of what real photos from more than one camera show (a fixed USB camera over a lit board,
 // a USB microscope) and what lacquer looks like to a sound camera. Cameras differ most in how saturated
 // and how light they show a colour: one shows brown nearly as light as red, another much darker, while
-// red is the more saturated in both; so brown and red are told apart by a* more than by lightness.
+// red is the more saturated in both; so brown and red are told apart by a* more than by lightness. They
+// differ in hue as well: one shows red and orange nearly as yellow as paint looks, another turns both
+// toward magenta (a red with b* of 17 rather than 35, an orange with 37 rather than 53), so b* spreads
+// wide for those two, and lightness tells them apart.
 struct RingColour {
     Lab middle;
     Lab spread; ///< one standard deviation of each
@@ -23,8 +26,8 @@ struct RingColour {
 constexpr RingColour kRingColours[TResistanceModel::kColorCount] = {
     {{24, 2, 4}, {11, 5, 6}}, // black
     {{40, 23, 20}, {9, 10, 7}}, // brown
-    {{48, 62, 32}, {8, 11, 7}}, // red
-    {{62, 48, 56}, {7, 11, 7}}, // orange
+    {{48, 62, 25}, {8, 11, 12}}, // red
+    {{62, 48, 50}, {7, 11, 10}}, // orange
     {{78, 0, 68}, {7, 8, 9}}, // yellow
     {{45, -25, 12}, {9, 10, 16}}, // green
     {{40, 2, -34}, {9, 8, 8}}, // blue

@@ -213,11 +213,11 @@ const RealSet kSets[] = {
     {"WarmCast", "fixed-camera", Part::Any, {Variant::WarmCast}, true, 55, 0}, // 59
     {"CoolCast", "fixed-camera", Part::Any, {Variant::CoolCast}, true, 56, 0}, // 60
     {"Blurred", "fixed-camera", Part::Any, {Variant::Blurred}, true, 55, 0}, // 58
-    {"LowQuality", "fixed-camera", Part::Any, {Variant::LowQuality}, true, 50, 0}, // 52
-    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 50, 0}, // 51
-    {"WhitePaper", "fixed-camera", Part::Any, {Variant::WhitePaper}, true, 56, 0}, // 59
+    {"LowQuality", "fixed-camera", Part::Any, {Variant::LowQuality}, true, 50, 0}, // 51
+    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 50, 0}, // 50
+    {"WhitePaper", "fixed-camera", Part::Any, {Variant::WhitePaper}, true, 56, 0}, // 60
     {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 55, 0}, // 60
-    {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 60
+    {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 59
     {"BlurredCloseCrop", "fixed-camera", Part::Any, {Variant::BlurredCloseCrop}, true, 56, 0}, // 60
     // The six microscope photos, each changed in every way: 78 of 84.
     {"MicroscopeChanged", ".", Part::Any, {std::begin(kEveryVariant), std::end(kEveryVariant)}, false, 72, 0},
@@ -445,10 +445,10 @@ TEST_P(LinesDrawn, ReadAsDemanded)
 
 // Each demands 95 % of its photos, with what reads right now beside it.
 const DrawnLines kDrawnLines[] = {
-    {"FixedCameraEndToEnd", "fixed-camera", 0, 0, 119}, // 125 of 125
+    {"FixedCameraEndToEnd", "fixed-camera", 0, 0, 119}, // 124 of 125
     {"FixedCameraPastBothEnds", "fixed-camera", 0.15, 0.15, 119}, // 125
     {"FixedCameraFarPastOneEnd", "fixed-camera", 0, 0.4, 119}, // 125
-    {"FixedCameraShortOfOneEnd", "fixed-camera", -0.05, 0.2, 119}, // 125
+    {"FixedCameraShortOfOneEnd", "fixed-camera", -0.05, 0.2, 119}, // 124
     {"MicroscopeEndToEnd", ".", 0, 0, 6}, // 6 of 6
     {"MicroscopePastBothEnds", ".", 0.15, 0.15, 5}, // 5
     {"MicroscopeShortOfOneEnd", ".", -0.05, 0.2, 6}, // 6
