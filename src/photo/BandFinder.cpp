@@ -214,24 +214,32 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const s
         i = end;
     }
     AddFaintRings(runs, contrast, threshold, minimum);
+    // Every band's colour first: which camera's colours they fit is judged from all of them together.
+    std::vector<Lab> colours, bodyAtBands;
+    for (const auto& [first, end] : runs) {
+        const std::size_t trim = (end - first) / 5;
+        colours.push_back(MedianLab(std::vector<Lab>(profile.begin() + static_cast<std::ptrdiff_t>(first + trim),
+            profile.begin() + static_cast<std::ptrdiff_t>(end - trim))));
+        bodyAtBands.push_back(bodyColour[(first + end) / 2]);
+    }
+    const CameraWeights cameras = WeighCameras(colours, bodyAtBands, kind);
     std::vector<bool> atCap; // whether a band's run reaches an end cap
     std::vector<double> edgeWidths;
-    for (const auto& [first, end] : runs) {
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+        const auto [first, end] = runs[k];
         if (const std::optional<double> width = EdgeWidth(contrast, {first, end}, cap, n - cap))
             edgeWidths.push_back(*width);
         atCap.push_back(first == cap || end + cap >= n);
-        const std::size_t trim = (end - first) / 5;
-        const Lab colour = MedianLab(std::vector<Lab>(profile.begin() + static_cast<std::ptrdiff_t>(first + trim),
-            profile.begin() + static_cast<std::ptrdiff_t>(end - trim)));
+        const Lab& colour = colours[k];
         const double middle = (static_cast<double>(first + end) / 2.0) / static_cast<double>(n - 1);
         BandSighting band{};
         band.position = middle;
         band.thickness = static_cast<double>(end - first) / static_cast<double>(n);
         band.centre
             = {body.from.x + middle * (body.to.x - body.from.x), body.from.y + middle * (body.to.y - body.from.y)};
-        const Lab& bodyHere = bodyColour[(first + end) / 2];
-        band.likelihoods = JudgeBandColour(colour, bodyHere, kind);
-        found.fits.push_back(ColourFits(colour, bodyHere, kind));
+        const Lab& bodyHere = bodyAtBands[k];
+        band.likelihoods = JudgeBandColour(colour, bodyHere, kind, cameras);
+        found.fits.push_back(ColourFits(colour, bodyHere, kind, cameras));
         band.fit = *std::max_element(found.fits.back().begin(), found.fits.back().end());
         const Lab neutral = InNeutralLight(colour, bodyHere, kind);
         band.neutral = {neutral.L, neutral.a, neutral.b};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -193,26 +194,119 @@ RingColour OnBody(const RingColour& ring, BodyKind kind, std::size_t colour)
         {kWider * ring.spread.L, kWider * ring.spread.a, kWider * ring.spread.b}};
 }
 
+// How printed rings look on beige bodies in neutral light through each camera that was learnt from, by
+// scripts/learn-ring-colours --rings 4 from its four-ring parts. Cameras differ in their tone curve and in
+// how they render hues far more than the body can undo: the USB microscope shows brown dull (a* 11) and
+// gold nearly without red (a* 1), the fixed camera both much redder (33 and 15), and violet, green and grey
+// apart as well. One row between them would spread wide enough to take in brown and gold alike; a row for
+// each keeps each camera's colours apart, and a ring fits a colour that it fits through any of them.
+constexpr LearntRow kRingsOnBeige[][TResistanceModel::kColorCount] = {
+    // The USB microscope, from 340 photos of 34 parts.
+    {
+        {true, {{32, -4, 6}, {5, 5, 6}}}, // black
+        {true, {{41, 11, 14}, {6, 6, 6}}}, // brown
+        {true, {{48, 53, 17}, {5, 6, 5}}}, // red
+        {true, {{61, 57, 40}, {8, 15, 10}}}, // orange
+        {true, {{78, 12, 74}, {6, 9, 8}}}, // yellow
+        {true, {{43, -23, 23}, {7, 5, 6}}}, // green
+        {true, {{50, -3, -31}, {5, 5, 5}}}, // blue
+        {true, {{46, 22, -9}, {5, 10, 11}}}, // violet
+        {true, {{49, -7, 3}, {9, 5, 5}}}, // grey
+        {true, {{98, -9, 8}, {5, 6, 5}}}, // white
+        {true, {{54, 1, 28}, {8, 5, 5}}}, // gold
+        {false, {}}, // silver: none among its parts
+    },
+    // The fixed camera over a lit board, from 128 photos of 60 parts.
+    {
+        {true, {{29, 4, 9}, {5, 5, 5}}}, // black
+        {true, {{45, 33, 23}, {5, 5, 5}}}, // brown
+        {true, {{47, 60, 35}, {5, 5, 5}}}, // red
+        {true, {{66, 42, 53}, {5, 5, 5}}}, // orange
+        {true, {{79, -3, 67}, {5, 5, 6}}}, // yellow
+        {true, {{37, -15, -7}, {5, 5, 5}}}, // green
+        {true, {{32, 1, -29}, {5, 5, 5}}}, // blue
+        {true, {{42, 24, -36}, {5, 5, 5}}}, // violet
+        {true, {{65, -1, -1}, {5, 5, 5}}}, // grey
+        {false, {}}, // white: too few among its parts
+        {true, {{48, 15, 29}, {5, 5, 5}}}, // gold
+        {false, {}}, // silver: none among its parts
+    },
+};
+
+constexpr std::size_t kCameras = 1 + std::size(kRingsOnBeige);
+
+// How a ring of `colour` looks on this kind of body through each camera, a sound camera's first. Where a
+// camera was not learnt from, or for blue bodies, its look is the sound camera's.
+RingColour LookOf(std::size_t colour, BodyKind kind, std::size_t camera)
+{
+    if (camera > 0 && kind == BodyKind::Beige && kRingsOnBeige[camera - 1][colour].learnt)
+        return kRingsOnBeige[camera - 1][colour].ring;
+    return OnBody(kRingColours[colour], kind, colour);
+}
+
+double Density(const Lab& x, const RingColour& ring)
+{
+    return std::exp(-0.5 * Distance2(x, ring)) / (ring.spread.L * ring.spread.a * ring.spread.b);
+}
+
+CameraWeights WeightsOrEven(const CameraWeights& cameras)
+{
+    return cameras.size() == kCameras ? cameras : CameraWeights(kCameras, 1.0 / kCameras);
+}
+
 } // namespace
 
-ColourLikelihoods ColourFits(const Lab& band, const Lab& body, BodyKind kind)
+CameraWeights WeighCameras(const std::vector<Lab>& bands, const std::vector<Lab>& bodyAtBands, BodyKind kind)
+{
+    // Each camera's log-likelihood of all the bands, each band any ring colour as likely as another.
+    std::vector<double> logLikelihood(kCameras, 0.0);
+    for (std::size_t band = 0; band < bands.size(); ++band) {
+        const Lab corrected = InNeutralLight(bands[band], bodyAtBands[band], kind);
+        for (std::size_t camera = 0; camera < kCameras; ++camera) {
+            double density = 0;
+            for (std::size_t colour = 0; colour < TResistanceModel::kColorCount; ++colour)
+                density += Density(corrected, LookOf(colour, kind, camera));
+            logLikelihood[camera] += std::log(std::max(density, 1e-300));
+        }
+    }
+    const double best = *std::max_element(logLikelihood.begin(), logLikelihood.end());
+    CameraWeights weights(kCameras);
+    double sum = 0;
+    for (std::size_t camera = 0; camera < kCameras; ++camera)
+        sum += weights[camera] = std::exp(logLikelihood[camera] - best);
+    for (double& weight : weights)
+        weight /= sum;
+    return weights;
+}
+
+ColourLikelihoods ColourFits(const Lab& band, const Lab& body, BodyKind kind, const CameraWeights& cameras)
 {
     const Lab corrected = InNeutralLight(band, body, kind);
+    const CameraWeights weights = WeightsOrEven(cameras);
+    const double most = *std::max_element(weights.begin(), weights.end());
     ColourLikelihoods fits{};
-    for (std::size_t colour = 0; colour < fits.size(); ++colour)
-        fits[colour] = -0.5 * Distance2(corrected, OnBody(kRingColours[colour], kind, colour));
+    for (std::size_t colour = 0; colour < fits.size(); ++colour) {
+        double best = -1e300;
+        for (std::size_t camera = 0; camera < kCameras; ++camera)
+            if (weights[camera] > 0)
+                best = std::max(
+                    best, -0.5 * Distance2(corrected, LookOf(colour, kind, camera)) + std::log(weights[camera] / most));
+        fits[colour] = best;
+    }
     return fits;
 }
 
-ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body, BodyKind kind)
+ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body, BodyKind kind, const CameraWeights& cameras)
 {
     const Lab corrected = InNeutralLight(band, body, kind);
+    const CameraWeights weights = WeightsOrEven(cameras);
     ColourLikelihoods likelihoods{};
     double sum = 0;
     for (std::size_t colour = 0; colour < likelihoods.size(); ++colour) {
-        const RingColour ring = OnBody(kRingColours[colour], kind, colour);
-        likelihoods[colour]
-            = std::exp(-0.5 * Distance2(corrected, ring)) / (ring.spread.L * ring.spread.a * ring.spread.b);
+        double density = 0;
+        for (std::size_t camera = 0; camera < kCameras; ++camera)
+            density += weights[camera] * Density(corrected, LookOf(colour, kind, camera));
+        likelihoods[colour] = density;
         sum += likelihoods[colour];
     }
     for (double& likelihood : likelihoods)

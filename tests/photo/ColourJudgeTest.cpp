@@ -1,0 +1,87 @@
+// SPDX-FileCopyrightText: 2026 Zintabel developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Ring colours as one camera shows them, judged together: the rings of a photo went through one camera,
+// and a colour that one camera shows like another's neighbour reads as that camera means it.
+#include "ColourJudge.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using enum TResistanceModel::ColorIndex;
+
+struct SeenRing {
+    std::int32_t colour;
+    Lab seen; ///< in neutral light, on a body of the usual beige
+};
+
+struct CameraCase {
+    const char* name;
+    std::size_t camera; ///< 1 for the USB microscope, 2 for the fixed camera
+    std::vector<SeenRing> rings;
+};
+
+void PrintTo(const CameraCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Each camera's rings as it shows them: the photo is that camera's, and each ring reads as its colour. Taken
+// alone, the fixed camera's grey (L* 65) is as light as silver is on the microscope and in a sound camera.
+const CameraCase kCases[] = {
+    {"MicroscopeBrownBlackOrangeGold", 1,
+        {{Brown, {41, 11, 14}}, {Black, {32, -4, 6}}, {Orange, {61, 57, 40}}, {Gold, {54, 1, 28}}}},
+    {"MicroscopeGreyRedVioletGold", 1,
+        {{Grey, {49, -7, 3}}, {Red, {48, 53, 17}}, {Violet, {46, 22, -9}}, {Gold, {53, 2, 27}}}},
+    {"MicroscopeRedRedGoldGold", 1,
+        {{Red, {47, 52, 18}}, {Red, {49, 54, 16}}, {Gold, {52, 0, 27}}, {Gold, {55, 2, 29}}}},
+    {"FixedCameraBrownBlackOrangeGold", 2,
+        {{Brown, {45, 33, 23}}, {Black, {29, 4, 9}}, {Orange, {66, 42, 53}}, {Gold, {48, 15, 29}}}},
+    {"FixedCameraYellowVioletRedGold", 2,
+        {{Yellow, {79, -3, 67}}, {Violet, {42, 24, -36}}, {Red, {47, 60, 35}}, {Gold, {48, 15, 29}}}},
+    {"FixedCameraGreenBlueGreyGold", 2,
+        {{Green, {37, -15, -7}}, {Blue, {32, 1, -29}}, {Grey, {65, -1, -1}}, {Gold, {48, 15, 29}}}},
+};
+
+class ColoursOfOneCamera : public testing::TestWithParam<CameraCase> { };
+
+TEST_P(ColoursOfOneCamera, AreJudgedAsThatCameraShowsThem)
+{
+    const CameraCase& c = GetParam();
+    const Lab body = ExpectedBodyColour(BodyKind::Beige);
+    std::vector<Lab> bands;
+    for (const SeenRing& ring : c.rings)
+        bands.push_back(ring.seen);
+    const CameraWeights cameras = WeighCameras(bands, std::vector<Lab>(bands.size(), body), BodyKind::Beige);
+    ASSERT_GT(cameras.size(), c.camera);
+    EXPECT_GT(cameras[c.camera], 0.5);
+    for (const SeenRing& ring : c.rings) {
+        const ColourLikelihoods likelihoods = JudgeBandColour(ring.seen, body, BodyKind::Beige, cameras);
+        const ColourLikelihoods fits = ColourFits(ring.seen, body, BodyKind::Beige, cameras);
+        const auto likeliest = std::max_element(likelihoods.begin(), likelihoods.end()) - likelihoods.begin();
+        const auto fittest = std::max_element(fits.begin(), fits.end()) - fits.begin();
+        EXPECT_EQ(likeliest, ring.colour) << "L " << ring.seen.L << " a " << ring.seen.a << " b " << ring.seen.b;
+        EXPECT_EQ(fittest, ring.colour);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BeigeBodies, ColoursOfOneCamera, testing::ValuesIn(kCases),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// Bands that fit no ring colour of any camera leave the weights as they are told: all cameras alike is
+// a sound answer, and nothing is divided by nothing.
+TEST(ColoursOfOneCamera, NoBandsWeighEveryCameraAlike)
+{
+    const CameraWeights cameras = WeighCameras({}, {}, BodyKind::Beige);
+    ASSERT_GE(cameras.size(), 2U);
+    for (const double weight : cameras)
+        EXPECT_DOUBLE_EQ(weight, 1.0 / static_cast<double>(cameras.size()));
+}
+
+} // namespace
