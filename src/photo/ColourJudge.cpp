@@ -4,6 +4,7 @@
 #include "ColourJudge.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -133,21 +134,40 @@ constexpr double kLeastExposure = 0.7;
 // A body darker than this many times the usual one is no body in any light a camera keeps.
 constexpr double kMostExposure = 16.0;
 
-Lab InNeutralLight(const Lab& colour, const Lab& body, BodyKind kind)
+namespace {
+
+// How nearly white a body looks, 0 to 1: a white or cream make, or beige that strong light has clipped.
+constexpr double kWhitishFrom = 80, kWhiteFrom = 90; // the body's L*
+double WhiteShare(const Lab& body)
 {
-    // Undo the light as the body shows it, in linear light as a camera's gains act: all of its exposure,
-    // most of its cast.
+    return std::clamp((body.L - kWhitishFrom) / (kWhiteFrom - kWhitishFrom), 0.0, 1.0);
+}
+
+// The light undone as the body shows it, in linear light as a camera's gains act: all of its exposure, most
+// of its cast. A body nearly white says little of either where the light, not the maker, made it so: its
+// channels are clipped alike, and the rings on it were lit no more than as dark rings show. Taken as
+// clipped, such a body darkens nothing and tells no cast.
+Lab Neutralised(const Lab& colour, const Lab& body, BodyKind kind, bool takenAsClipped)
+{
     const Linear expected = ToLinear(ExpectedBodyColour(kind)), seen = ToLinear(body), ring = ToLinear(colour);
-    const double exposure
-        = std::clamp(Luminance(expected) / std::max(Luminance(seen), 1e-3), kLeastExposure, kMostExposure);
+    const double clipped = takenAsClipped ? WhiteShare(body) : 0.0;
+    const double least = kLeastExposure + clipped * (1.0 - kLeastExposure);
+    const double exposure = std::clamp(Luminance(expected) / std::max(Luminance(seen), 1e-3), least, kMostExposure);
     // Beige bodies differ little in hue from maker to maker, blue ones from cyan to nearly violet: a blue
     // body tells less of the light's cast.
-    const double castShare = kind == BodyKind::Blue ? 0.3 : 0.7;
+    const double castShare = (kind == BodyKind::Blue ? 0.3 : 0.7) * (1.0 - clipped);
     const Linear balanced{ring.r * Gain(expected.r, seen.r, exposure, castShare),
         ring.g * Gain(expected.g, seen.g, exposure, castShare), ring.b * Gain(expected.b, seen.b, exposure, castShare)};
     Lab corrected = ToLab({std::max(balanced.r, 0.0), std::max(balanced.g, 0.0), std::max(balanced.b, 0.0)});
     corrected.L = std::min(corrected.L, 100.0);
     return corrected;
+}
+
+} // namespace
+
+Lab InNeutralLight(const Lab& colour, const Lab& body, BodyKind kind)
+{
+    return Neutralised(colour, body, kind, false);
 }
 
 namespace {
@@ -234,11 +254,24 @@ constexpr LearntRow kRingsOnBeige[][TResistanceModel::kColorCount] = {
 };
 
 constexpr std::size_t kCameras = 1 + std::size(kRingsOnBeige);
+// Each camera twice: with a nearly white body as the body says, and as clipped by the light.
+constexpr std::size_t kWays = 2 * kCameras;
+
+std::size_t CameraOf(std::size_t way)
+{
+    return way % kCameras;
+}
+
+bool TakenAsClipped(std::size_t way)
+{
+    return way >= kCameras;
+}
 
 // How a ring of `colour` looks on this kind of body through each camera, a sound camera's first. Where a
 // camera was not learnt from, or for blue bodies, its look is the sound camera's.
-RingColour LookOf(std::size_t colour, BodyKind kind, std::size_t camera)
+RingColour LookOf(std::size_t colour, BodyKind kind, std::size_t way)
 {
+    const std::size_t camera = CameraOf(way);
     if (camera > 0 && kind == BodyKind::Beige && kRingsOnBeige[camera - 1][colour].learnt)
         return kRingsOnBeige[camera - 1][colour].ring;
     return OnBody(kRingColours[colour], kind, colour);
@@ -249,31 +282,44 @@ double Density(const Lab& x, const RingColour& ring)
     return std::exp(-0.5 * Distance2(x, ring)) / (ring.spread.L * ring.spread.a * ring.spread.b);
 }
 
-CameraWeights WeightsOrEven(const CameraWeights& cameras)
+CameraWeights WeightsOrEven(const CameraWeights& ways)
 {
-    return cameras.size() == kCameras ? cameras : CameraWeights(kCameras, 1.0 / kCameras);
+    return ways.size() == kWays ? ways : CameraWeights(kWays, 1.0 / kWays);
+}
+
+// A band in neutral light each way the photo may have been taken.
+std::array<Lab, kWays> NeutralEachWay(const Lab& band, const Lab& body, BodyKind kind)
+{
+    const Lab asTheBodySays = Neutralised(band, body, kind, false), asClipped = Neutralised(band, body, kind, true);
+    std::array<Lab, kWays> neutral{};
+    for (std::size_t way = 0; way < kWays; ++way)
+        neutral[way] = TakenAsClipped(way) ? asClipped : asTheBodySays;
+    return neutral;
 }
 
 } // namespace
 
 CameraWeights WeighCameras(const std::vector<Lab>& bands, const std::vector<Lab>& bodyAtBands, BodyKind kind)
 {
-    // Each camera's log-likelihood of all the bands, each band any ring colour as likely as another.
-    std::vector<double> logLikelihood(kCameras, 0.0);
+    // Each way's log-likelihood of all the bands, each band any ring colour as likely as another.
+    std::vector<double> logLikelihood(kWays, 0.0);
     for (std::size_t band = 0; band < bands.size(); ++band) {
-        const Lab corrected = InNeutralLight(bands[band], bodyAtBands[band], kind);
-        for (std::size_t camera = 0; camera < kCameras; ++camera) {
+        const std::array<Lab, kWays> neutral = NeutralEachWay(bands[band], bodyAtBands[band], kind);
+        for (std::size_t way = 0; way < kWays; ++way) {
             double density = 0;
             for (std::size_t colour = 0; colour < TResistanceModel::kColorCount; ++colour)
-                density += Density(corrected, LookOf(colour, kind, camera));
-            logLikelihood[camera] += std::log(std::max(density, 1e-300));
+                density += Density(neutral[way], LookOf(colour, kind, way));
+            logLikelihood[way] += std::log(std::max(density, 1e-300));
         }
     }
+    // On a body nowhere nearly white, taken as clipped is taken as it is, and weighs nothing of its own.
+    const bool whitish
+        = std::any_of(bodyAtBands.begin(), bodyAtBands.end(), [](const Lab& body) { return WhiteShare(body) > 0; });
     const double best = *std::max_element(logLikelihood.begin(), logLikelihood.end());
-    CameraWeights weights(kCameras);
+    CameraWeights weights(kWays);
     double sum = 0;
-    for (std::size_t camera = 0; camera < kCameras; ++camera)
-        sum += weights[camera] = std::exp(logLikelihood[camera] - best);
+    for (std::size_t way = 0; way < kWays; ++way)
+        sum += weights[way] = whitish || !TakenAsClipped(way) ? std::exp(logLikelihood[way] - best) : 0.0;
     for (double& weight : weights)
         weight /= sum;
     return weights;
@@ -281,16 +327,16 @@ CameraWeights WeighCameras(const std::vector<Lab>& bands, const std::vector<Lab>
 
 ColourLikelihoods ColourFits(const Lab& band, const Lab& body, BodyKind kind, const CameraWeights& cameras)
 {
-    const Lab corrected = InNeutralLight(band, body, kind);
+    const std::array<Lab, kWays> neutral = NeutralEachWay(band, body, kind);
     const CameraWeights weights = WeightsOrEven(cameras);
     const double most = *std::max_element(weights.begin(), weights.end());
     ColourLikelihoods fits{};
     for (std::size_t colour = 0; colour < fits.size(); ++colour) {
         double best = -1e300;
-        for (std::size_t camera = 0; camera < kCameras; ++camera)
-            if (weights[camera] > 0)
+        for (std::size_t way = 0; way < kWays; ++way)
+            if (weights[way] > 0)
                 best = std::max(
-                    best, -0.5 * Distance2(corrected, LookOf(colour, kind, camera)) + std::log(weights[camera] / most));
+                    best, -0.5 * Distance2(neutral[way], LookOf(colour, kind, way)) + std::log(weights[way] / most));
         fits[colour] = best;
     }
     return fits;
@@ -298,14 +344,14 @@ ColourLikelihoods ColourFits(const Lab& band, const Lab& body, BodyKind kind, co
 
 ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body, BodyKind kind, const CameraWeights& cameras)
 {
-    const Lab corrected = InNeutralLight(band, body, kind);
+    const std::array<Lab, kWays> neutral = NeutralEachWay(band, body, kind);
     const CameraWeights weights = WeightsOrEven(cameras);
     ColourLikelihoods likelihoods{};
     double sum = 0;
     for (std::size_t colour = 0; colour < likelihoods.size(); ++colour) {
         double density = 0;
-        for (std::size_t camera = 0; camera < kCameras; ++camera)
-            density += weights[camera] * Density(corrected, LookOf(colour, kind, camera));
+        for (std::size_t way = 0; way < kWays; ++way)
+            density += weights[way] * Density(neutral[way], LookOf(colour, kind, way));
         likelihoods[colour] = density;
         sum += likelihoods[colour];
     }

@@ -23,7 +23,8 @@ enum class BodyKind { Beige, Blue };
 BodyKind KindOfBody(const Lab& body, const std::optional<Lab>& surround);
 
 /// How much a photo is of each camera whose way of showing ring colours the reader knows, a sound camera's
-/// first, then each one learnt from; they add up to 1. Empty: each as much as another.
+/// first, then each one learnt from; then the same cameras again, with a nearly white body taken as the
+/// light's doing rather than the maker's. They add up to 1. Empty: each as much as another.
 using CameraWeights = std::vector<double>;
 
 /// Which camera's way of showing ring colours the bands of one body fit, taken together: each band alone

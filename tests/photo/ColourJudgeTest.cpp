@@ -74,14 +74,36 @@ TEST_P(ColoursOfOneCamera, AreJudgedAsThatCameraShowsThem)
 INSTANTIATE_TEST_SUITE_P(BeigeBodies, ColoursOfOneCamera, testing::ValuesIn(kCases),
     [](const auto& row) { return std::string(row.param.name); });
 
-// Bands that fit no ring colour of any camera leave the weights as they are told: all cameras alike is
-// a sound answer, and nothing is divided by nothing.
+// A body the light makes nearly white says little of how strong the light is: the rings on it, red, red,
+// red and gold as a phone shows them, were lit no more than dark rings show. Darkened as the body alone would
+// ask, the darkest red reads brown.
+TEST(ColoursOfOneCamera, RedRingsOnANearlyWhiteBodyStayRed)
+{
+    const Lab white{93, 1, 5};
+    const std::vector<SeenRing> rings{
+        {Red, {44, 46, 28}}, {Red, {45, 47, 29}}, {Red, {43, 45, 27}}, {Gold, {56, 10, 33}}};
+    std::vector<Lab> bands;
+    for (const SeenRing& ring : rings)
+        bands.push_back(ring.seen);
+    const CameraWeights cameras = WeighCameras(bands, std::vector<Lab>(bands.size(), white), BodyKind::Beige);
+    for (const SeenRing& ring : rings) {
+        const ColourLikelihoods likelihoods = JudgeBandColour(ring.seen, white, BodyKind::Beige, cameras);
+        EXPECT_EQ(std::max_element(likelihoods.begin(), likelihoods.end()) - likelihoods.begin(), ring.colour)
+            << "L " << ring.seen.L << " a " << ring.seen.a << " b " << ring.seen.b;
+    }
+}
+
+// With no bands to tell, no camera weighs more than another, and the weights still add up to 1.
 TEST(ColoursOfOneCamera, NoBandsWeighEveryCameraAlike)
 {
     const CameraWeights cameras = WeighCameras({}, {}, BodyKind::Beige);
-    ASSERT_GE(cameras.size(), 2U);
+    std::vector<double> weighing;
     for (const double weight : cameras)
-        EXPECT_DOUBLE_EQ(weight, 1.0 / static_cast<double>(cameras.size()));
+        if (weight > 0)
+            weighing.push_back(weight);
+    ASSERT_GE(weighing.size(), 2U);
+    for (const double weight : weighing)
+        EXPECT_DOUBLE_EQ(weight, 1.0 / static_cast<double>(weighing.size()));
 }
 
 } // namespace

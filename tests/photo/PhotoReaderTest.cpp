@@ -149,6 +149,71 @@ const PhotoSet kSets[] = {
 INSTANTIATE_TEST_SUITE_P(
     Sets, RenderedPhotos, testing::ValuesIn(kSets), [](const auto& row) { return std::string(row.param.name); });
 
+// Bodies the light makes nearly white: a white dome light over a white surface, the camera exposing for the
+// surface, or a white or cream body of another maker. Such a body says little of how strong the light is,
+// and the rings on it are as dark and as saturated as on any body: a clearly red ring stays red.
+struct LightBody {
+    const char* name;
+    cv::Vec3d shade; ///< against the usual beige body
+    double exposure;
+    double background; ///< grey level of the surface
+    int mustRead; ///< of 30
+};
+
+void PrintTo(const LightBody& set, std::ostream* os)
+{
+    *os << set.name;
+}
+
+class LightBodies : public testing::TestWithParam<LightBody> { };
+
+TEST_P(LightBodies, ReadAsOnTheUsualBody)
+{
+    const LightBody& set = GetParam();
+    constexpr int kPhotos = 30;
+    Score score;
+    std::mt19937 random(77);
+    for (int photo = 0; photo < kPhotos; ++photo) {
+        const RenderedPart part = RandomPart(random, 4);
+        Shot shot = Vary(7700 + static_cast<std::uint32_t>(photo), false);
+        shot.bodyShade = set.shade;
+        shot.exposure = set.exposure;
+        shot.background = {set.background, set.background, set.background};
+        const QImage image = AsJpeg(RenderPhoto(part, shot), 80);
+        const PhotoReading reading = ReadResistorPhoto(
+            {image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())});
+        const bool right = reading.status == PhotoStatus::Read && reading.readings.front().colours == part.colours;
+        if (!right && reading.status == PhotoStatus::Read) {
+            std::printf("  photo %d:", photo);
+            for (const std::int32_t c : part.colours)
+                std::printf(" %d", c);
+            std::printf(" read as");
+            for (const std::int32_t c : reading.readings.front().colours)
+                std::printf(" %d", c);
+            std::printf("\n");
+        }
+        score.right += right ? 1 : 0;
+        score.sure += reading.sure ? 1 : 0;
+        score.sureAndWrong += reading.sure && !right ? 1 : 0;
+    }
+    std::printf("%s: %d of %d right, %d called sure, %d of them wrong\n", set.name, score.right, kPhotos, score.sure,
+        score.sureAndWrong);
+    EXPECT_GE(score.right, set.mustRead);
+    EXPECT_EQ(score.sureAndWrong, 0);
+}
+
+// The figure each set demands stands beside it, with what reads right now; a white ring on a white body is
+// hardly seen.
+const LightBody kLightBodies[] = {
+    {"CreamBody", {1.1, 1.22, 1.4}, 1.0, 245, 27}, // 29 of 30
+    {"WhiteBody", {1.14, 1.33, 1.63}, 1.0, 200, 25}, // 26 (24 with every body taken as the maker's)
+    {"WhiteBodyGreySurface", {1.14, 1.33, 1.63}, 1.0, 160, 25}, // 26 (24)
+    {"BeigeBodyClippedByTheLight", {1.0, 1.0, 1.0}, 1.45, 245, 27}, // 30 (30)
+};
+
+INSTANTIATE_TEST_SUITE_P(NearlyWhite, LightBodies, testing::ValuesIn(kLightBodies),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // What real photos do that a reader of made ones would stumble on, one thing a photo.
 struct Trap {
     const char* name;
