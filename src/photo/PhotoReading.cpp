@@ -299,20 +299,23 @@ bool RingOf(const BodyCandidate& ring, const CandidateReading& body)
         && std::abs(RunOf(ring.line).dot(axis)) < 0.5 * ringLength && ringLength <= 1.3 * outer.width;
 }
 
-// Whether a candidate lies across a body that has a lead at each end, within its outline and well askew of
-// its axis: a region of the body's colour bridged the wrong way, whose "rings" are the body's edges.
+// Whether a candidate lies across a body that has a lead at each end, within its outline and askew of its
+// axis: a region of the body's colour bridged the wrong way, whose "rings" are the body's edges. One much
+// thinner than the body is so well askew; one about as thick, seen where the bridging ran some 15 degrees
+// off the axis, is so where no lead of its own goes on from its ends.
 bool CrossesABody(const BodyCandidate& cross, const CandidateReading& body)
 {
-    constexpr double kLeadsSeen = 0.5;
-    if (body.body.leadEvidence < kLeadsSeen || body.body.line.width < 1.3 * cross.line.width)
+    constexpr double kLeadsSeen = 0.5, kNoLeads = 0.25;
+    const bool thinner = body.body.line.width >= 1.3 * cross.line.width;
+    if (body.body.leadEvidence < kLeadsSeen || (!thinner && cross.leadEvidence >= kNoLeads))
         return false;
     const BodyLine& outer = body.body.line;
     const double length = LengthOf(outer), crossLength = LengthOf(cross.line);
     const cv::Point2d axis = RunOf(outer) / std::max(length, 1e-9), across(-axis.y, axis.x);
     const cv::Point2d offset = MiddleOf(cross.line) - MiddleOf(outer);
-    constexpr double kAskew = 0.85; // the cosine of about 30 degrees
+    const double askew = thinner ? 0.85 : 0.97; // the cosines of about 30 and 14 degrees
     return std::abs(offset.dot(axis)) <= 0.5 * length && std::abs(offset.dot(across)) <= 0.5 * outer.width
-        && std::abs(RunOf(cross.line).dot(axis)) < kAskew * crossLength;
+        && std::abs(RunOf(cross.line).dot(axis)) < askew * crossLength;
 }
 
 void LeaveOutRings(std::vector<CandidateReading>& read)
