@@ -263,10 +263,45 @@ bool LooksSound(const CandidateReading& c)
         && !NamesApartAlike(c.reading) && !LeavesOutAClearBand(c.reading) && UsualKind(c.reading);
 }
 
-// Whether two candidates lie apart, not one on the other.
+// Whether a point lies within a body's outline.
+bool Within(const BodyLine& body, const cv::Point2d& point)
+{
+    const double length = LengthOf(body);
+    const cv::Point2d axis = RunOf(body) / std::max(length, 1e-9), across(-axis.y, axis.x);
+    const cv::Point2d offset = point - MiddleOf(body);
+    return std::abs(offset.dot(axis)) <= 0.5 * length && std::abs(offset.dot(across)) <= 0.5 * body.width;
+}
+
+// Whether two candidates lie apart, not one on the other: neither's middle lies within the other. Two parts
+// side by side, or end to end, lie apart however near each other.
 bool Apart(const BodyCandidate& x, const BodyCandidate& y)
 {
-    return cv::norm(MiddleOf(x.line) - MiddleOf(y.line)) > 0.5 * (LengthOf(x.line) + LengthOf(y.line));
+    return !Within(x.line, MiddleOf(y.line)) && !Within(y.line, MiddleOf(x.line));
+}
+
+// Whether, apart from the part read, another thing has rings like a part's, though it reads less well than a
+// second part is told by: three rings only, or a short stretch of a body, as a second part side by side or
+// touching shows where their outlines run together; the less well it reads, the more its body must look like
+// the part's own. A reading of either is not certain.
+bool AnotherPartMayLieApart(const std::vector<CandidateReading>& read)
+{
+    const CandidateReading& best = read.front();
+    constexpr double kSameBodyChroma = 3;
+    return std::any_of(read.begin() + 1, read.end(), [&](const CandidateReading& other) {
+        if (!Apart(other.body, best.body))
+            return false;
+        const bool sameBody = std::abs(other.bodyChroma - best.bodyChroma) < kSameBodyChroma;
+        // A body of the part's colour, shaped as one, with a lead at each end, whose rings are too few to read.
+        constexpr double kLeadsSeen = 0.9, kBodyShape = 0.3;
+        if (other.reading.status != PhotoStatus::Read)
+            return sameBody && other.body.leadEvidence >= kLeadsSeen && ShapeScore(other.body) > kBodyShape;
+        if (other.ringContrast <= 0.75 * kClearContrast || !SomeRingHasAHue(other.reading.readings.front())
+            || AllRingsAlike(other.reading))
+            return false;
+        const bool readsWell = other.ringFit > -2.0 && other.score > -1.0;
+        const bool likeThePart = sameBody && other.ringFit > -1.0 && other.score > -2.5;
+        return readsWell || likeThePart;
+    });
 }
 
 // Whether another view of the same body, found another way and ranked nearly as high, reads another
@@ -441,8 +476,9 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     LeaveOutRings(read);
     if (read.empty())
         return nothingFound();
-    const auto second = std::find_if(read.begin() + 1, read.end(),
-        [&](const CandidateReading& other) { return ReadsAsResistor(other) && Apart(other.body, read.front().body); });
+    const auto second = std::find_if(read.begin() + 1, read.end(), [&](const CandidateReading& other) {
+        return ReadsAsResistor(other) && !AllRingsAlike(other.reading) && Apart(other.body, read.front().body);
+    });
     if (ReadsAsResistor(read.front()) && second != read.end()
         && second->score > read.front().score - kSecondPartMargin) {
         PhotoReading reading;
@@ -456,6 +492,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     if (read.front().reading.status != PhotoStatus::Read && search.problem != PhotoProblem::None)
         return nothingFound();
     PhotoReading reading = read.front().reading;
-    reading.sure = reading.sure && LooksSound(read.front()) && !AnotherViewDisagrees(read);
+    reading.sure
+        = reading.sure && LooksSound(read.front()) && !AnotherViewDisagrees(read) && !AnotherPartMayLieApart(read);
     return TrustedAsDue(std::move(reading));
 }

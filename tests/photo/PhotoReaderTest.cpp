@@ -214,6 +214,61 @@ const LightBody kLightBodies[] = {
 INSTANTIATE_TEST_SUITE_P(NearlyWhite, LightBodies, testing::ValuesIn(kLightBodies),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Two parts in one photo, side by side or end to end: two, never one read with certainty, however near each
+// other they lie.
+struct TwoParts {
+    const char* name;
+    double across; ///< the second part's offset across the axis, in body diameters
+    double along; ///< and along it, in body lengths
+    int mustTell; ///< of 12, told as more than one resistor
+};
+
+void PrintTo(const TwoParts& set, std::ostream* os)
+{
+    *os << set.name;
+}
+
+class TwoPartsInAPhoto : public testing::TestWithParam<TwoParts> { };
+
+TEST_P(TwoPartsInAPhoto, AreNeverOneReadWithCertainty)
+{
+    const TwoParts& set = GetParam();
+    constexpr int kPhotos = 12;
+    int moreThanOne = 0, sure = 0;
+    std::mt19937 random(91);
+    for (int photo = 0; photo < kPhotos; ++photo) {
+        const RenderedPart part = RandomPart(random, 4);
+        Shot shot = Vary(9100 + static_cast<std::uint32_t>(photo), false);
+        shot.bodyLength = 300;
+        const double radians = shot.angle * CV_PI / 180.0, diameter = shot.bodyLength / 2.9;
+        const cv::Point2d axis(std::cos(radians), std::sin(radians)), across(-axis.y, axis.x);
+        const cv::Point2d offset = set.across * diameter * across + set.along * shot.bodyLength * axis;
+        shot.centre = cv::Point2d(640, 360) - 0.5 * offset;
+        shot.second = shot.centre + offset;
+        const QImage image = AsJpeg(RenderPhoto(part, shot), 85);
+        const PhotoReading reading = ReadResistorPhoto(
+            {image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())});
+        moreThanOne += reading.problem == PhotoProblem::MoreThanOne ? 1 : 0;
+        sure += reading.sure ? 1 : 0;
+    }
+    std::printf("%s: %d of %d told as more than one, %d read sure\n", set.name, moreThanOne, kPhotos, sure);
+    EXPECT_EQ(sure, 0);
+    EXPECT_GE(moreThanOne, set.mustTell);
+}
+
+// Each set demands a little less than it tells now; beside it, what it told and how many read sure when two
+// outlines counted as one body wherever their middles lay nearer than a body's length.
+const TwoParts kTwoParts[] = {
+    {"SideBySideTouching", 1.0, 0, 6}, // 7 of 12 (0, and 6 read sure)
+    {"SideBySideApart", 1.5, 0, 11}, // 12 (0, 9 sure)
+    {"SideBySideFarApart", 3.0, 0, 10}, // 11 (11, 1 sure)
+    {"SideBySideStaggered", 1.2, 0.4, 9}, // 10 (1, 10 sure)
+    {"EndToEnd", 0, 1.3, 10}, // 11 (11, 1 sure)
+};
+
+INSTANTIATE_TEST_SUITE_P(Placed, TwoPartsInAPhoto, testing::ValuesIn(kTwoParts),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // What real photos do that a reader of made ones would stumble on, one thing a photo.
 struct Trap {
     const char* name;
