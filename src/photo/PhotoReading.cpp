@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <optional>
 #include <tuple>
 
 namespace {
@@ -77,8 +78,15 @@ AlongTheBody ReadBands(const WorkingPhoto& working, const BodyLine& body)
 {
     AlongTheBody along;
     PhotoReading& reading = along.reading;
-    reading.body = Scaled(body, 1.0 / working.scale);
+    // Where the working copy is a region of the photo, its corner is where the region lies.
+    const auto inPhoto = [&working](PhotoPoint at) {
+        return PhotoPoint{at.x + working.origin.x, at.y + working.origin.y};
+    };
+    const BodyLine scaled = Scaled(body, 1.0 / working.scale);
+    reading.body = BodyLine{inPhoto(scaled.from), inPhoto(scaled.to), scaled.width};
     along.bands = FindBands(working.lab, body, 1.0 / working.scale);
+    for (BandSighting& band : along.bands.bands)
+        band.centre = inPhoto(band.centre);
     reading.bands = along.bands.bands;
     if (reading.bands.size() < 3 || reading.bands.size() > 8) {
         reading.status = PhotoStatus::NotAPart;
@@ -406,24 +414,65 @@ PhotoReading ReadAlongDrawn(const WorkingPhoto& working, const BodyLine& drawn)
     return TrustedAsDue(std::move(reading));
 }
 
+// A candidate read, and how well it reads as a resistor.
+CandidateReading ReadCandidate(const WorkingPhoto& working, BodyCandidate candidate)
+{
+    candidate.line = RefinedEnds(working.lab, candidate.line, candidate.core);
+    candidate.elongation = LengthOf(candidate.line) / candidate.line.width;
+    AlongTheBody along = ReadBands(working, candidate.line);
+    const Lab body = InNeutralLight(along.bands.bodyColour, along.bands.bodyColour, along.bands.kind);
+    CandidateReading c{candidate, std::move(along.reading), 0, std::hypot(body.a, body.b), 0, 0, 0, 0};
+    c.ringFit = RingFit(c.reading, along.bands);
+    c.spacing = Spacing(c.reading);
+    c.ringContrast = RingContrast(c.reading);
+    c.score = ScoreOf(c);
+    c.rank = RankOf(c);
+    return c;
+}
+
 // Every candidate read, in the order found.
 std::vector<CandidateReading> ReadEveryCandidate(const WorkingPhoto& working, const BodySearch& search)
 {
     std::vector<CandidateReading> read;
-    for (BodyCandidate candidate : search.candidates) {
-        candidate.line = RefinedEnds(working.lab, candidate.line, candidate.core);
-        candidate.elongation = LengthOf(candidate.line) / candidate.line.width;
-        AlongTheBody along = ReadBands(working, candidate.line);
-        const Lab body = InNeutralLight(along.bands.bodyColour, along.bands.bodyColour, along.bands.kind);
-        CandidateReading c{candidate, std::move(along.reading), 0, std::hypot(body.a, body.b), 0, 0, 0, 0};
-        c.ringFit = RingFit(c.reading, along.bands);
-        c.spacing = Spacing(c.reading);
-        c.ringContrast = RingContrast(c.reading);
-        c.score = ScoreOf(c);
-        c.rank = RankOf(c);
-        read.push_back(std::move(c));
-    }
+    for (const BodyCandidate& candidate : search.candidates)
+        read.push_back(ReadCandidate(working, candidate));
     return read;
+}
+
+// A part short in the working copy of a larger photo, as a phone's photo of a part on the desk is, has rings a
+// few working pixels wide that the photo itself shows many pixels wide: it is read again from the photo's
+// own pixels round it, at up to this many working pixels along the body, where that is clearly more.
+constexpr double kDetailBelow = 240; // working pixels along the body
+constexpr double kDetailLength = 480;
+constexpr double kClearlyMoreDetail = 1.4;
+
+std::optional<CandidateReading> ReadInDetail(
+    const ImageView& photo, const WorkingPhoto& working, const CandidateReading& chosen)
+{
+    const double length = LengthOf(chosen.body.line);
+    if (chosen.body.wholePhoto || length >= kDetailBelow || length <= 0)
+        return std::nullopt;
+    const double photoLength = length / working.scale;
+    const double scale = std::min(1.0, kDetailLength / photoLength);
+    if (scale < kClearlyMoreDetail * working.scale)
+        return std::nullopt;
+    // The body with room round it for its ends to be found again and the surface beside it to be seen.
+    const BodyLine inPhoto = Scaled(chosen.body.line, 1.0 / working.scale);
+    const double margin = 0.6 * photoLength + inPhoto.width;
+    const double left = std::min(inPhoto.from.x, inPhoto.to.x) - margin,
+                 top = std::min(inPhoto.from.y, inPhoto.to.y) - margin;
+    const double right = std::max(inPhoto.from.x, inPhoto.to.x) + margin,
+                 bottom = std::max(inPhoto.from.y, inPhoto.to.y) + margin;
+    const cv::Rect region(cv::Point(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top))),
+        cv::Point(static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom))));
+    const WorkingPhoto detail = PrepareDetail(photo, working, region, scale);
+    const auto there = [&](PhotoPoint at) {
+        return PhotoPoint{(at.x - detail.origin.x) * scale, (at.y - detail.origin.y) * scale};
+    };
+    BodyCandidate candidate = chosen.body;
+    candidate.line = {there(inPhoto.from), there(inPhoto.to), inPhoto.width * scale};
+    candidate.core = there({chosen.body.core.x / working.scale, chosen.body.core.y / working.scale});
+    return ReadCandidate(detail, candidate);
 }
 
 } // namespace
@@ -491,8 +540,11 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     // the search found is the reason.
     if (read.front().reading.status != PhotoStatus::Read && search.problem != PhotoProblem::None)
         return nothingFound();
-    PhotoReading reading = read.front().reading;
-    reading.sure
-        = reading.sure && LooksSound(read.front()) && !AnotherViewDisagrees(read) && !AnotherPartMayLieApart(read);
+    CandidateReading chosen = read.front();
+    if (std::optional<CandidateReading> detail = ReadInDetail(photo, working, chosen);
+        detail && ReadsBetter(detail->reading, chosen.reading))
+        chosen = std::move(*detail);
+    PhotoReading reading = chosen.reading;
+    reading.sure = reading.sure && LooksSound(chosen) && !AnotherViewDisagrees(read) && !AnotherPartMayLieApart(read);
     return TrustedAsDue(std::move(reading));
 }

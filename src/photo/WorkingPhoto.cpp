@@ -20,9 +20,9 @@ double Encoded(double linear)
     return linear <= 0.0031308 ? 12.92 * linear : 1.055 * std::pow(linear, 1.0 / 2.4) - 0.055;
 }
 
-// An underexposed photo brightened as a camera's exposure would have: a gain in linear light that brings
-// its brightest parts near white. Differences of colour then mean the same in every photo.
-cv::Mat Exposed(const cv::Mat& rgb8)
+// The gain in linear light that brightens an underexposed photo as a camera's exposure would have: its
+// brightest parts brought near white. Differences of colour then mean the same in every photo.
+double ExposureGain(const cv::Mat& rgb8)
 {
     std::vector<std::uint8_t> brightest;
     brightest.reserve(rgb8.total() / 4 + 1);
@@ -34,13 +34,27 @@ cv::Mat Exposed(const cv::Mat& rgb8)
     const auto at = brightest.begin() + static_cast<std::ptrdiff_t>(0.99 * static_cast<double>(brightest.size() - 1));
     std::nth_element(brightest.begin(), at, brightest.end());
     constexpr double kWhite = 0.9;
-    const double gain = std::clamp(kWhite / std::max(Decoded(*at / 255.0), 1e-3), 1.0, 6.0);
+    return std::clamp(kWhite / std::max(Decoded(*at / 255.0), 1e-3), 1.0, 6.0);
+}
+
+cv::Mat Exposed(const cv::Mat& rgb8, double gain)
+{
     cv::Mat table(1, 256, CV_32FC1);
     for (int level = 0; level < 256; ++level)
         table.at<float>(0, level) = static_cast<float>(Encoded(std::min(1.0, gain * Decoded(level / 255.0))));
     cv::Mat floating;
     cv::LUT(rgb8, table, floating);
     return floating;
+}
+
+cv::Mat Resized(const cv::Mat& rgb, double scale)
+{
+    cv::Mat resized;
+    if (scale < 1.0)
+        cv::resize(rgb, resized, cv::Size(), scale, scale, cv::INTER_AREA);
+    else
+        resized = rgb.clone();
+    return resized;
 }
 
 } // namespace
@@ -50,14 +64,21 @@ WorkingPhoto PrepareWorkingPhoto(const ImageView& photo)
     const cv::Mat rgb(photo.height, photo.width, CV_8UC3, const_cast<std::uint8_t*>(photo.pixels),
         static_cast<std::size_t>(photo.bytesPerLine));
     const double scale = std::min(1.0, static_cast<double>(kWorkingSide) / std::max(photo.width, photo.height));
-    cv::Mat small;
-    if (scale < 1.0)
-        cv::resize(rgb, small, cv::Size(), scale, scale, cv::INTER_AREA);
-    else
-        small = rgb.clone();
+    const cv::Mat small = Resized(rgb, scale);
+    const double gain = ExposureGain(small);
     cv::Mat lab;
-    cv::cvtColor(Exposed(small), lab, cv::COLOR_RGB2Lab);
-    return {lab, scale};
+    cv::cvtColor(Exposed(small, gain), lab, cv::COLOR_RGB2Lab);
+    return {lab, scale, gain, {0, 0}};
+}
+
+WorkingPhoto PrepareDetail(const ImageView& photo, const WorkingPhoto& whole, cv::Rect region, double scale)
+{
+    region &= cv::Rect(0, 0, photo.width, photo.height);
+    const cv::Mat rgb(photo.height, photo.width, CV_8UC3, const_cast<std::uint8_t*>(photo.pixels),
+        static_cast<std::size_t>(photo.bytesPerLine));
+    cv::Mat lab;
+    cv::cvtColor(Exposed(Resized(rgb(region), scale), whole.gain), lab, cv::COLOR_RGB2Lab);
+    return {lab, scale, whole.gain, {static_cast<double>(region.x), static_cast<double>(region.y)}};
 }
 
 Lab LabAt(const cv::Mat& lab, int x, int y)

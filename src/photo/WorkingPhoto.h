@@ -14,9 +14,15 @@
 struct WorkingPhoto {
     cv::Mat lab;
     double scale; ///< working pixels per photo pixel
+    double gain; ///< in linear light, that undid the photo's underexposure
+    cv::Point2d origin; ///< where the working copy's corner lies in the photo, in its pixels
 };
 
 WorkingPhoto PrepareWorkingPhoto(const ImageView& photo);
+
+/// A region of the photo as the reader works on it, at `scale` working pixels per photo pixel (at most one),
+/// brightened as `whole` was, so that its colours mean what the whole photo's do.
+WorkingPhoto PrepareDetail(const ImageView& photo, const WorkingPhoto& whole, cv::Rect region, double scale);
 
 /// The colour at a pixel, the nearest one inside the image for a point outside it.
 Lab LabAt(const cv::Mat& lab, int x, int y);

@@ -214,6 +214,71 @@ const LightBody kLightBodies[] = {
 INSTANTIATE_TEST_SUITE_P(NearlyWhite, LightBodies, testing::ValuesIn(kLightBodies),
     [](const auto& row) { return std::string(row.param.name); });
 
+// A phone's photo of a part on the desk: 12 megapixels, the part a few hundred of them long. The copy the
+// reader searches, 1000 pixels a side, shows its rings a few pixels wide; the photo itself, many.
+struct LargePhoto {
+    const char* name;
+    int ringCount;
+    double bodyLength; ///< in the photo's pixels
+    int mustRead; ///< of 20
+};
+
+void PrintTo(const LargePhoto& set, std::ostream* os)
+{
+    *os << set.name;
+}
+
+class LargePhotos : public testing::TestWithParam<LargePhoto> { };
+
+TEST_P(LargePhotos, ReadFromThePhotosOwnPixels)
+{
+    const LargePhoto& set = GetParam();
+    constexpr int kPhotos = 20;
+    Score score;
+    std::mt19937 random(123);
+    for (int photo = 0; photo < kPhotos; ++photo) {
+        const RenderedPart part = RandomPart(random, set.ringCount);
+        Shot shot = Vary(12300 + static_cast<std::uint32_t>(photo), false);
+        shot.width = 4000;
+        shot.height = 3000;
+        shot.centre = {2000 + 4 * (shot.centre.x - 640), 1500 + 4 * (shot.centre.y - 360)};
+        shot.bodyLength = set.bodyLength;
+        const QImage image = AsJpeg(RenderPhoto(part, shot), 85);
+        const PhotoReading reading = ReadResistorPhoto(
+            {image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())});
+        const bool right = reading.status == PhotoStatus::Read && reading.readings.front().colours == part.colours;
+        score.right += right ? 1 : 0;
+        score.sure += reading.sure ? 1 : 0;
+        score.sureAndWrong += reading.sure && !right ? 1 : 0;
+        // Read from a region of the photo, the body and its rings are still told where they lie in the photo.
+        if (right) {
+            const BodyLine& body = *reading.body;
+            const cv::Point2d middle(0.5 * (body.from.x + body.to.x), 0.5 * (body.from.y + body.to.y));
+            EXPECT_LT(cv::norm(middle - shot.centre), 0.25 * shot.bodyLength) << "photo " << photo;
+            for (const BandSighting& band : reading.bands)
+                EXPECT_LT(cv::norm(cv::Point2d(band.centre.x, band.centre.y) - shot.centre), 0.6 * shot.bodyLength)
+                    << "photo " << photo;
+        }
+    }
+    std::printf("%s: %d of %d right, %d called sure, %d of them wrong\n", set.name, score.right, kPhotos, score.sure,
+        score.sureAndWrong);
+    EXPECT_GE(score.right, set.mustRead);
+    EXPECT_EQ(score.sureAndWrong, 0);
+}
+
+// Each set demands a little less than it reads now; beside it, what it read from the working copy alone.
+// A part 120 pixels long is not found in that copy at all.
+const LargePhoto kLargePhotos[] = {
+    {"FourRings160", 4, 160, 17}, // 19 of 20 (14)
+    {"FourRings240", 4, 240, 18}, // 20 (20)
+    {"FiveRings160", 5, 160, 18}, // 20 (15)
+    {"FiveRings240", 5, 240, 19}, // 20 (18)
+    {"FiveRings400", 5, 400, 18}, // 20 (20)
+};
+
+INSTANTIATE_TEST_SUITE_P(TwelveMegapixels, LargePhotos, testing::ValuesIn(kLargePhotos),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // Two parts in one photo, side by side or end to end: two, never one read with certainty, however near each
 // other they lie.
 struct TwoParts {
