@@ -689,15 +689,8 @@ private slots:
         QVERIFY2(formOnTheLeft ? photo.right() > main.right() : photo.left() < main.left(), "on the side with room");
         const int roomBeside = formOnTheLeft ? screen.right() - main.right() : main.left() - screen.left();
         const int covered = main.intersected(photo).width();
-        // Placed at its least width where the room beside is narrower, and widened after by the rows the reading
-        // brings: it covers no more of the main window than that width forces at the screen's edge.
-        const int forced = std::max(0, photo.width() - roomBeside);
-        QVERIFY2(covered <= std::max(forced, Window()->minimumSizeHint().width() + 40 - roomBeside),
-            qPrintable(QStringLiteral("covers %1 px of the main window, %2 px wide beside %3 px of room")
-                           .arg(covered)
-                           .arg(photo.width())
-                           .arg(roomBeside)));
-        QVERIFY2(photo.width() <= screen.width(), "no wider than the screen");
+        QVERIFY2(covered <= std::max(0, Window()->minimumSizeHint().width() + 40 - roomBeside),
+            qPrintable(QStringLiteral("covers %1 px of the main window").arg(covered)));
     }
 
     // The main window's resistor tells how photos come in, in the window's language.
