@@ -562,7 +562,11 @@ void TPhotoWindow::Retranslate()
         FMessage->setText(FileProblemText(FFailedFile, language));
 }
 
-// A window that grew wider than the room to its right moves left as far as the screen allows.
+// The gap the photo window leaves beside the main window.
+constexpr int kGapBesideForm = 8;
+
+// A window that grew wider than the room to its right moves left as far as the screen allows; so does one
+// placed beside the main window on its left that grew into it, as the rows of a reading widen it.
 void TPhotoWindow::KeepOnScreen()
 {
     if (!isVisible() || !screen())
@@ -570,8 +574,11 @@ void TPhotoWindow::KeepOnScreen()
     layout()->activate();
     const QRect room = screen()->availableGeometry();
     const QRect frame = frameGeometry();
-    if (frame.right() > room.right())
-        move(std::max(room.left(), x() - (frame.right() - room.right())), y());
+    int right = room.right();
+    if (FLeftOfForm)
+        right = std::min(right, FForm->frameGeometry().left() - kGapBesideForm - 1);
+    if (frame.right() > right)
+        move(std::max(room.left(), x() - (frame.right() - right)), y());
 }
 
 // Beside the main window, on the side with more room, as wide as that room allows down to the window's
@@ -588,10 +595,11 @@ void TPhotoWindow::PlaceBesideForm()
     const QScreen* screen = FForm->screen();
     const QRect screenRoom = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
     const QRect room = screenRoom.adjusted(0, 0, -frame.width(), -frame.height());
-    constexpr int gap = 8;
+    constexpr int gap = kGapBesideForm;
     const int roomRight = screenRoom.right() - form.right() - gap - frame.width();
     const int roomLeft = form.left() - screenRoom.left() - gap - frame.width();
     const bool right = roomRight >= roomLeft;
+    FLeftOfForm = !right;
     const int beside = std::max(right ? roomRight : roomLeft, 0);
     const QSize least = minimumSizeHint().expandedTo(minimumSize());
     const QSize wanted = sizeHint().expandedTo(QSize(520, 600));

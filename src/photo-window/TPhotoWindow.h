@@ -102,6 +102,7 @@ private:
     int FJob = 0;
     bool FBusy = false;
     bool FPlaced = false;
+    bool FLeftOfForm = false; // placed beside the main window on its left
     bool FReadAlongLine = false; // the reading shown is along the user's own line
     QImage FPhoto;
     PhotoReading FResult;
