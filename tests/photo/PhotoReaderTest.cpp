@@ -167,7 +167,7 @@ void PrintTo(const LightBody& set, std::ostream* os)
 
 class LightBodies : public testing::TestWithParam<LightBody> { };
 
-TEST_P(LightBodies, ReadAsOnTheUsualBody)
+TEST_P(LightBodies, ReadAsDemanded)
 {
     const LightBody& set = GetParam();
     constexpr int kPhotos = 30;
@@ -230,7 +230,7 @@ void PrintTo(const LargePhoto& set, std::ostream* os)
 
 class LargePhotos : public testing::TestWithParam<LargePhoto> { };
 
-TEST_P(LargePhotos, ReadFromThePhotosOwnPixels)
+TEST_P(LargePhotos, ReadAsDemanded)
 {
     const LargePhoto& set = GetParam();
     constexpr int kPhotos = 20;
@@ -295,7 +295,7 @@ void PrintTo(const TwoParts& set, std::ostream* os)
 
 class TwoPartsInAPhoto : public testing::TestWithParam<TwoParts> { };
 
-TEST_P(TwoPartsInAPhoto, AreNeverOneReadWithCertainty)
+TEST_P(TwoPartsInAPhoto, ReadAsDemanded)
 {
     const TwoParts& set = GetParam();
     constexpr int kPhotos = 12;
