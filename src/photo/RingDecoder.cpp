@@ -21,8 +21,10 @@ constexpr double kUsualRangeWeight = 1.0;
 constexpr double kCommonToleranceWeight = 0.7;
 constexpr double kGapWeight = 1.5;
 // Four-ring parts are nearly all 5 % or 10 %: a gold or silver last ring. On a real part gold is a dull
-// brownish yellow, easily taken for brown.
-constexpr double kFourRingGoldSilverWeight = 1.0;
+// brownish yellow, easily taken for brown, and a four-ring 1 % part is rare: a last ring no more than about
+// seven times likelier brown than gold reads gold (of the microscope's photos, 508 of 640 read right with
+// this weight, 503 with half of it).
+constexpr double kFourRingGoldSilverWeight = 2.0;
 // Among four-ring parts the values of E6 and E12 are far commoner than those only E24 has (kits, drawers,
 // parts lists): in doubt between 2.2 kOhm and 110 ohms a technician says 2.2 kOhm. Moderately: a ring
 // that is clearly brown stays brown.

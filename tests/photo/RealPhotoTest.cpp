@@ -214,12 +214,12 @@ const RealSet kSets[] = {
     {"CoolCast", "fixed-camera", Part::Any, {Variant::CoolCast}, true, 56, 0}, // 60
     {"Blurred", "fixed-camera", Part::Any, {Variant::Blurred}, true, 55, 0}, // 60
     {"LowQuality", "fixed-camera", Part::Any, {Variant::LowQuality}, true, 54, 0}, // 57
-    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 52, 0}, // 55
+    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 52, 0}, // 56
     {"WhitePaper", "fixed-camera", Part::Any, {Variant::WhitePaper}, true, 56, 0}, // 60
     {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 55, 0}, // 60
     {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 60
     {"BlurredCloseCrop", "fixed-camera", Part::Any, {Variant::BlurredCloseCrop}, true, 56, 0}, // 60
-    // The six microscope photos, each changed in every way: 80 of 84.
+    // The six microscope photos, each changed in every way: 81 of 84.
     {"MicroscopeChanged", ".", Part::Any, {std::begin(kEveryVariant), std::end(kEveryVariant)}, false, 72, 0},
 };
 
