@@ -149,6 +149,29 @@ const PhotoSet kSets[] = {
 INSTANTIATE_TEST_SUITE_P(
     Sets, RenderedPhotos, testing::ValuesIn(kSets), [](const auto& row) { return std::string(row.param.name); });
 
+// Made photos of parts drawn from `seed`, each shot as `Vary` gives it and then changed by `change`, read and
+// counted; `check` looks at each reading with the part and the shot it was made of.
+template <class Change, class Check>
+Score ReadChangedShots(int ringCount, int photos, std::uint32_t seed, Change change, Check check)
+{
+    Score score;
+    std::mt19937 random(seed);
+    for (int photo = 0; photo < photos; ++photo) {
+        const RenderedPart part = RandomPart(random, ringCount);
+        Shot shot = Vary(100 * seed + static_cast<std::uint32_t>(photo), false);
+        change(shot);
+        const QImage image = AsJpeg(RenderPhoto(part, shot), 85);
+        const PhotoReading reading = ReadResistorPhoto(
+            {image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())});
+        const bool right = reading.status == PhotoStatus::Read && reading.readings.front().colours == part.colours;
+        score.right += right ? 1 : 0;
+        score.sure += reading.sure ? 1 : 0;
+        score.sureAndWrong += reading.sure && !right ? 1 : 0;
+        check(reading, right, shot);
+    }
+    return score;
+}
+
 // Bodies the light makes nearly white: a white dome light over a white surface, the camera exposing for the
 // surface, or a white or cream body of another maker. Such a body says little of how strong the light is,
 // and the rings on it are as dark and as saturated as on any body: a clearly red ring stays red.
@@ -171,31 +194,12 @@ TEST_P(LightBodies, ReadAsDemanded)
 {
     const LightBody& set = GetParam();
     constexpr int kPhotos = 30;
-    Score score;
-    std::mt19937 random(77);
-    for (int photo = 0; photo < kPhotos; ++photo) {
-        const RenderedPart part = RandomPart(random, 4);
-        Shot shot = Vary(7700 + static_cast<std::uint32_t>(photo), false);
+    const auto lit = [&](Shot& shot) {
         shot.bodyShade = set.shade;
         shot.exposure = set.exposure;
         shot.background = {set.background, set.background, set.background};
-        const QImage image = AsJpeg(RenderPhoto(part, shot), 80);
-        const PhotoReading reading = ReadResistorPhoto(
-            {image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())});
-        const bool right = reading.status == PhotoStatus::Read && reading.readings.front().colours == part.colours;
-        if (!right && reading.status == PhotoStatus::Read) {
-            std::printf("  photo %d:", photo);
-            for (const std::int32_t c : part.colours)
-                std::printf(" %d", c);
-            std::printf(" read as");
-            for (const std::int32_t c : reading.readings.front().colours)
-                std::printf(" %d", c);
-            std::printf("\n");
-        }
-        score.right += right ? 1 : 0;
-        score.sure += reading.sure ? 1 : 0;
-        score.sureAndWrong += reading.sure && !right ? 1 : 0;
-    }
+    };
+    const Score score = ReadChangedShots(4, kPhotos, 77, lit, [](const PhotoReading&, bool, const Shot&) {});
     std::printf("%s: %d of %d right, %d called sure, %d of them wrong\n", set.name, score.right, kPhotos, score.sure,
         score.sureAndWrong);
     EXPECT_GE(score.right, set.mustRead);
@@ -207,8 +211,8 @@ TEST_P(LightBodies, ReadAsDemanded)
 const LightBody kLightBodies[] = {
     {"CreamBody", {1.1, 1.22, 1.4}, 1.0, 245, 27}, // 29 of 30
     {"WhiteBody", {1.14, 1.33, 1.63}, 1.0, 200, 25}, // 28 (24 with every body taken as the maker's)
-    {"WhiteBodyGreySurface", {1.14, 1.33, 1.63}, 1.0, 160, 25}, // 28 (24)
-    {"BeigeBodyClippedByTheLight", {1.0, 1.0, 1.0}, 1.45, 245, 27}, // 29 (30)
+    {"WhiteBodyGreySurface", {1.14, 1.33, 1.63}, 1.0, 160, 25}, // 27 (24)
+    {"BeigeBodyClippedByTheLight", {1.0, 1.0, 1.0}, 1.45, 245, 27}, // 30 (30)
 };
 
 INSTANTIATE_TEST_SUITE_P(NearlyWhite, LightBodies, testing::ValuesIn(kLightBodies),
@@ -234,32 +238,23 @@ TEST_P(LargePhotos, ReadAsDemanded)
 {
     const LargePhoto& set = GetParam();
     constexpr int kPhotos = 20;
-    Score score;
-    std::mt19937 random(123);
-    for (int photo = 0; photo < kPhotos; ++photo) {
-        const RenderedPart part = RandomPart(random, set.ringCount);
-        Shot shot = Vary(12300 + static_cast<std::uint32_t>(photo), false);
+    const auto large = [&](Shot& shot) {
         shot.width = 4000;
         shot.height = 3000;
         shot.centre = {2000 + 4 * (shot.centre.x - 640), 1500 + 4 * (shot.centre.y - 360)};
         shot.bodyLength = set.bodyLength;
-        const QImage image = AsJpeg(RenderPhoto(part, shot), 85);
-        const PhotoReading reading = ReadResistorPhoto(
-            {image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())});
-        const bool right = reading.status == PhotoStatus::Read && reading.readings.front().colours == part.colours;
-        score.right += right ? 1 : 0;
-        score.sure += reading.sure ? 1 : 0;
-        score.sureAndWrong += reading.sure && !right ? 1 : 0;
-        // Read from a region of the photo, the body and its rings are still told where they lie in the photo.
-        if (right) {
-            const BodyLine& body = *reading.body;
-            const cv::Point2d middle(0.5 * (body.from.x + body.to.x), 0.5 * (body.from.y + body.to.y));
-            EXPECT_LT(cv::norm(middle - shot.centre), 0.25 * shot.bodyLength) << "photo " << photo;
-            for (const BandSighting& band : reading.bands)
-                EXPECT_LT(cv::norm(cv::Point2d(band.centre.x, band.centre.y) - shot.centre), 0.6 * shot.bodyLength)
-                    << "photo " << photo;
-        }
-    }
+    };
+    // Read from a region of the photo, the body and its rings are still told where they lie in the photo.
+    const auto placed = [](const PhotoReading& reading, bool right, const Shot& shot) {
+        if (!right)
+            return;
+        const BodyLine& body = *reading.body;
+        const cv::Point2d middle(0.5 * (body.from.x + body.to.x), 0.5 * (body.from.y + body.to.y));
+        EXPECT_LT(cv::norm(middle - shot.centre), 0.25 * shot.bodyLength);
+        for (const BandSighting& band : reading.bands)
+            EXPECT_LT(cv::norm(cv::Point2d(band.centre.x, band.centre.y) - shot.centre), 0.6 * shot.bodyLength);
+    };
+    const Score score = ReadChangedShots(set.ringCount, kPhotos, 123, large, placed);
     std::printf("%s: %d of %d right, %d called sure, %d of them wrong\n", set.name, score.right, kPhotos, score.sure,
         score.sureAndWrong);
     EXPECT_GE(score.right, set.mustRead);
@@ -299,25 +294,21 @@ TEST_P(TwoPartsInAPhoto, ReadAsDemanded)
 {
     const TwoParts& set = GetParam();
     constexpr int kPhotos = 12;
-    int moreThanOne = 0, sure = 0;
-    std::mt19937 random(91);
-    for (int photo = 0; photo < kPhotos; ++photo) {
-        const RenderedPart part = RandomPart(random, 4);
-        Shot shot = Vary(9100 + static_cast<std::uint32_t>(photo), false);
+    const auto twice = [&](Shot& shot) {
         shot.bodyLength = 300;
         const double radians = shot.angle * CV_PI / 180.0, diameter = shot.bodyLength / 2.9;
         const cv::Point2d axis(std::cos(radians), std::sin(radians)), across(-axis.y, axis.x);
         const cv::Point2d offset = set.across * diameter * across + set.along * shot.bodyLength * axis;
         shot.centre = cv::Point2d(640, 360) - 0.5 * offset;
         shot.second = shot.centre + offset;
-        const QImage image = AsJpeg(RenderPhoto(part, shot), 85);
-        const PhotoReading reading = ReadResistorPhoto(
-            {image.constBits(), image.width(), image.height(), static_cast<int>(image.bytesPerLine())});
+    };
+    int moreThanOne = 0;
+    const auto told = [&](const PhotoReading& reading, bool, const Shot&) {
         moreThanOne += reading.problem == PhotoProblem::MoreThanOne ? 1 : 0;
-        sure += reading.sure ? 1 : 0;
-    }
-    std::printf("%s: %d of %d told as more than one, %d read sure\n", set.name, moreThanOne, kPhotos, sure);
-    EXPECT_EQ(sure, 0);
+    };
+    const Score score = ReadChangedShots(4, kPhotos, 91, twice, told);
+    std::printf("%s: %d of %d told as more than one, %d read sure\n", set.name, moreThanOne, kPhotos, score.sure);
+    EXPECT_EQ(score.sure, 0);
     EXPECT_GE(moreThanOne, set.mustTell);
 }
 
