@@ -335,11 +335,10 @@ bool RingOf(const BodyCandidate& ring, const CandidateReading& body)
     if (body.reading.status != PhotoStatus::Read || body.body.line.width < 1.5 * ring.line.width)
         return false;
     const BodyLine& outer = body.body.line;
-    const double length = LengthOf(outer), ringLength = LengthOf(ring.line);
-    const cv::Point2d axis = RunOf(outer) / std::max(length, 1e-9), across(-axis.y, axis.x);
-    const cv::Point2d offset = MiddleOf(ring.line) - MiddleOf(outer);
-    return std::abs(offset.dot(axis)) <= 0.5 * length && std::abs(offset.dot(across)) <= 0.5 * outer.width
-        && std::abs(RunOf(ring.line).dot(axis)) < 0.5 * ringLength && ringLength <= 1.3 * outer.width;
+    const double ringLength = LengthOf(ring.line);
+    const cv::Point2d axis = RunOf(outer) / std::max(LengthOf(outer), 1e-9);
+    return Within(outer, MiddleOf(ring.line)) && std::abs(RunOf(ring.line).dot(axis)) < 0.5 * ringLength
+        && ringLength <= 1.3 * outer.width;
 }
 
 // Whether a candidate lies across a body that has a lead at each end, within its outline and askew of its
@@ -353,12 +352,9 @@ bool CrossesABody(const BodyCandidate& cross, const CandidateReading& body)
     if (body.body.leadEvidence < kLeadsSeen || (!thinner && cross.leadEvidence >= kNoLeads))
         return false;
     const BodyLine& outer = body.body.line;
-    const double length = LengthOf(outer), crossLength = LengthOf(cross.line);
-    const cv::Point2d axis = RunOf(outer) / std::max(length, 1e-9), across(-axis.y, axis.x);
-    const cv::Point2d offset = MiddleOf(cross.line) - MiddleOf(outer);
+    const cv::Point2d axis = RunOf(outer) / std::max(LengthOf(outer), 1e-9);
     const double askew = thinner ? 0.85 : 0.97; // the cosines of about 30 and 14 degrees
-    return std::abs(offset.dot(axis)) <= 0.5 * length && std::abs(offset.dot(across)) <= 0.5 * outer.width
-        && std::abs(RunOf(cross.line).dot(axis)) < askew * crossLength;
+    return Within(outer, MiddleOf(cross.line)) && std::abs(RunOf(cross.line).dot(axis)) < askew * LengthOf(cross.line);
 }
 
 void LeaveOutRings(std::vector<CandidateReading>& read)
