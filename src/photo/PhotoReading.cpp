@@ -329,27 +329,34 @@ bool AnotherViewDisagrees(const std::vector<CandidateReading>& read)
 
 // Whether a candidate is a ring of another that reads: it lies across that body, within it, and is no
 // longer than that body is thick. A bright ring of a close or blurred part stands out as a short thick
-// thing of its own.
-bool RingOf(const BodyCandidate& ring, const CandidateReading& body)
+// thing of its own. A ring has no leads and reads worse than its body; a part across the photo taken as a
+// close crop is no ring of it (of the microscope's photos, 21 more read right so).
+bool RingOf(const CandidateReading& ring, const CandidateReading& body)
 {
-    if (body.reading.status != PhotoStatus::Read || body.body.line.width < 1.5 * ring.line.width)
+    constexpr double kLeadsSeen = 0.5;
+    if (body.reading.status != PhotoStatus::Read || body.body.line.width < 1.5 * ring.body.line.width
+        || ring.body.leadEvidence >= kLeadsSeen || ring.rank >= body.rank)
         return false;
     const BodyLine& outer = body.body.line;
-    const double ringLength = LengthOf(ring.line);
+    const BodyLine& across = ring.body.line;
+    const double ringLength = LengthOf(across);
     const cv::Point2d axis = RunOf(outer) / std::max(LengthOf(outer), 1e-9);
-    return Within(outer, MiddleOf(ring.line)) && std::abs(RunOf(ring.line).dot(axis)) < 0.5 * ringLength
+    return Within(outer, MiddleOf(across)) && std::abs(RunOf(across).dot(axis)) < 0.5 * ringLength
         && ringLength <= 1.3 * outer.width;
 }
 
 // Whether a candidate lies across a body that has a lead at each end, within its outline and askew of its
 // axis: a region of the body's colour bridged the wrong way, whose "rings" are the body's edges. One much
 // thinner than the body is so well askew; one about as thick, seen where the bridging ran some 15 degrees
-// off the axis, is so where no lead of its own goes on from its ends.
+// off the axis, is so where no lead of its own goes on from its ends. A body that gives no reading must show
+// its leads plainly to leave out one that reads: a ring bridged across the body shows a little of a lead
+// where the real lead runs past its ends.
 bool CrossesABody(const BodyCandidate& cross, const CandidateReading& body)
 {
-    constexpr double kLeadsSeen = 0.5, kNoLeads = 0.25;
+    constexpr double kLeadsSeen = 0.5, kLeadsPlain = 0.9, kNoLeads = 0.25;
     const bool thinner = body.body.line.width >= 1.3 * cross.line.width;
-    if (body.body.leadEvidence < kLeadsSeen || (!thinner && cross.leadEvidence >= kNoLeads))
+    const double leadsNeeded = body.reading.status == PhotoStatus::Read ? kLeadsSeen : kLeadsPlain;
+    if (body.body.leadEvidence < leadsNeeded || (!thinner && cross.leadEvidence >= kNoLeads))
         return false;
     const BodyLine& outer = body.body.line;
     const cv::Point2d axis = RunOf(outer) / std::max(LengthOf(outer), 1e-9);
@@ -362,7 +369,7 @@ void LeaveOutRings(std::vector<CandidateReading>& read)
     std::vector<CandidateReading> kept;
     for (const CandidateReading& c : read)
         if (std::none_of(read.begin(), read.end(), [&](const CandidateReading& other) {
-                return &other != &c && (RingOf(c.body, other) || CrossesABody(c.body, other));
+                return &other != &c && (RingOf(c, other) || CrossesABody(c.body, other));
             }))
             kept.push_back(c);
     read = std::move(kept);
