@@ -327,6 +327,34 @@ bool AnotherViewDisagrees(const std::vector<CandidateReading>& read)
     });
 }
 
+// Whether another body lies against this one along its length, as a second part side by side, touching it,
+// that no search tells apart from it: just beyond one of its edges, along most of its length, a colour
+// much nearer the body's own than the surface farther out shows.
+bool AnotherBodyAlongside(const cv::Mat& lab, const BodyLine& line)
+{
+    constexpr double kNext = 1.0, kBeyond = 2.5; // body widths from the axis: a neighbour's middle, and past it
+    constexpr double kMostAlongside = 0.5; // of the length: a neighbour's rings break up the rest
+    const double length = LengthOf(line);
+    if (length < 1 || line.width < 2)
+        return false;
+    const cv::Point2d from(line.from.x, line.from.y), run = RunOf(line);
+    const cv::Point2d across = cv::Point2d(-run.y, run.x) / length;
+    const auto at = [&](double t, double off) { return LabAt(lab, from + t * run + off * line.width * across); };
+    std::vector<Lab> inside;
+    for (double t = 0.3; t <= 0.7; t += 0.05)
+        for (const double side : {-0.3, 0.3})
+            inside.push_back(at(t, side));
+    const Lab body = MedianLab(inside);
+    for (const double side : {-1.0, 1.0}) {
+        int alike = 0, steps = 0;
+        for (double t = 0.15; t <= 0.85; t += 0.05, ++steps)
+            alike += Difference(at(t, side * kNext), body) < 0.5 * Difference(at(t, side * kBeyond), body) ? 1 : 0;
+        if (alike > kMostAlongside * steps)
+            return true;
+    }
+    return false;
+}
+
 // Whether a candidate is a ring of another that reads: it lies across that body, within it, and is no
 // longer than that body is thick. A bright ring of a close or blurred part stands out as a short thick
 // thing of its own. A ring has no leads and reads worse than its body; a part across the photo taken as a
@@ -417,10 +445,10 @@ PhotoReading ReadAlongDrawn(const WorkingPhoto& working, const BodyLine& drawn)
     return TrustedAsDue(std::move(reading));
 }
 
-// A candidate read, and how well it reads as a resistor.
-CandidateReading ReadCandidate(const WorkingPhoto& working, BodyCandidate candidate)
+// A candidate read along `line`, and how well it reads as a resistor.
+CandidateReading ReadAlong(const WorkingPhoto& working, BodyCandidate candidate, const BodyLine& line)
 {
-    candidate.line = RefinedEnds(working.lab, candidate.line, candidate.core);
+    candidate.line = line;
     candidate.elongation = LengthOf(candidate.line) / candidate.line.width;
     AlongTheBody along = ReadBands(working, candidate.line);
     const Lab body = InNeutralLight(along.bands.bodyColour, along.bands.bodyColour, along.bands.kind);
@@ -431,6 +459,20 @@ CandidateReading ReadCandidate(const WorkingPhoto& working, BodyCandidate candid
     c.score = ScoreOf(c);
     c.rank = RankOf(c);
     return c;
+}
+
+// A candidate read, between its ends found again and between those of the outline found, whichever reads
+// better and more as a resistor: the ends found again stop short at a ring of the surface's colour, a
+// blue ring on a blue cloth, as often as they mend an outline that took in a glint (of the microscope's
+// photos, 529 read right with the ends found again alone, 551 so).
+CandidateReading ReadCandidate(const WorkingPhoto& working, const BodyCandidate& candidate)
+{
+    const BodyLine refined = RefinedEnds(working.lab, candidate.line, candidate.core);
+    CandidateReading c = ReadAlong(working, candidate, refined);
+    if (LengthOf(refined) == LengthOf(candidate.line))
+        return c; // the ends stood as found
+    CandidateReading asFound = ReadAlong(working, candidate, candidate.line);
+    return ReadsBetter(asFound.reading, c.reading) && asFound.score > c.score ? asFound : c;
 }
 
 // Every candidate read, in the order found.
@@ -548,6 +590,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
         detail && ReadsBetter(detail->reading, chosen.reading))
         chosen = std::move(*detail);
     PhotoReading reading = chosen.reading;
-    reading.sure = reading.sure && LooksSound(chosen) && !AnotherViewDisagrees(read) && !AnotherPartMayLieApart(read);
+    reading.sure = reading.sure && LooksSound(chosen) && !AnotherViewDisagrees(read) && !AnotherPartMayLieApart(read)
+        && !AnotherBodyAlongside(working.lab, read.front().body.line);
     return TrustedAsDue(std::move(reading));
 }

@@ -203,7 +203,7 @@ const RealSet kSets[] = {
     {"Microscope", ".", Part::Any, {}, false, 6, 0}, // 6 of 6
     // One photo of each of the microscope's 64 parts (real/microscope), on wood, papers, card and foil: the
     // camera the reader is least tuned to, though its blue-bodied parts taught it how rings look on blue.
-    {"MicroscopeParts", "microscope", Part::Any, {}, false, 47, 0}, // 50 of 64
+    {"MicroscopeParts", "microscope", Part::Any, {}, false, 50, 0}, // 53 of 64
     // One photo of each of the fixed camera's 60 parts, changed as other cameras would have taken it.
     {"CloseCrop", "fixed-camera", Part::Any, {Variant::CloseCrop}, true, 56, 0}, // 59
     {"Smaller", "fixed-camera", Part::Any, {Variant::Smaller}, true, 56, 0}, // 60
@@ -212,9 +212,9 @@ const RealSet kSets[] = {
     {"Dimmer", "fixed-camera", Part::Any, {Variant::Dimmer}, true, 55, 0}, // 60
     {"WarmCast", "fixed-camera", Part::Any, {Variant::WarmCast}, true, 55, 0}, // 60
     {"CoolCast", "fixed-camera", Part::Any, {Variant::CoolCast}, true, 56, 0}, // 60
-    {"Blurred", "fixed-camera", Part::Any, {Variant::Blurred}, true, 55, 0}, // 60
-    {"LowQuality", "fixed-camera", Part::Any, {Variant::LowQuality}, true, 54, 0}, // 57
-    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 52, 0}, // 56
+    {"Blurred", "fixed-camera", Part::Any, {Variant::Blurred}, true, 55, 0}, // 59
+    {"LowQuality", "fixed-camera", Part::Any, {Variant::LowQuality}, true, 55, 0}, // 58
+    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 55, 0}, // 59
     {"WhitePaper", "fixed-camera", Part::Any, {Variant::WhitePaper}, true, 56, 0}, // 60
     {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 55, 0}, // 60
     {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 60
