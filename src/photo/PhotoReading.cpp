@@ -327,6 +327,29 @@ bool AnotherViewDisagrees(const std::vector<CandidateReading>& read)
     });
 }
 
+// Of the views of the likeliest body, found other ways and ranked nearly as high, the one whose colours fit
+// printed rings best comes first: what ranks the bodies weighs how clearly their rings stand out, which
+// tells a body from a surface's stripes, and says nothing of which view of one body reads it right.
+void BestViewFirst(std::vector<CandidateReading>& read)
+{
+    constexpr double kNearlyAsHigh = 1.0;
+    constexpr double kAlong = 0.95; // the cosine of about 18 degrees
+    if (read.empty() || read.front().reading.status != PhotoStatus::Read)
+        return;
+    const BodyLine& first = read.front().body.line;
+    const auto viewOfTheFirst = [&](const CandidateReading& other) {
+        const BodyLine& line = other.body.line;
+        return other.reading.status == PhotoStatus::Read && !Apart(other.body, read.front().body)
+            && std::abs(RunOf(line).dot(RunOf(first))) > kAlong * LengthOf(line) * LengthOf(first)
+            && other.rank > read.front().rank - kNearlyAsHigh;
+    };
+    auto best = read.begin();
+    for (auto other = read.begin() + 1; other != read.end(); ++other)
+        if (viewOfTheFirst(*other) && other->score > best->score)
+            best = other;
+    std::rotate(read.begin(), best, best + 1);
+}
+
 // Whether another body lies against this one along its length, as a second part side by side, touching it,
 // that no search tells apart from it: just beyond one of its edges, along most of its length, a colour
 // much nearer the body's own than the surface farther out shows.
@@ -585,6 +608,7 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     // the search found is the reason.
     if (read.front().reading.status != PhotoStatus::Read && search.problem != PhotoProblem::None)
         return nothingFound();
+    BestViewFirst(read);
     CandidateReading chosen = read.front();
     if (std::optional<CandidateReading> detail = ReadInDetail(photo, working, chosen);
         detail && ReadsBetter(detail->reading, chosen.reading))

@@ -219,7 +219,7 @@ const RealSet kSets[] = {
     {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 55, 0}, // 60
     {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 60
     {"BlurredCloseCrop", "fixed-camera", Part::Any, {Variant::BlurredCloseCrop}, true, 56, 0}, // 60
-    // The six microscope photos, each changed in every way: 81 of 84.
+    // The six microscope photos, each changed in every way: 80 of 84.
     {"MicroscopeChanged", ".", Part::Any, {std::begin(kEveryVariant), std::end(kEveryVariant)}, false, 72, 0},
 };
 
