@@ -8,6 +8,8 @@
 #include "RingDecoder.h"
 #include "WorkingPhoto.h"
 
+#include <opencv2/imgproc.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -280,11 +282,35 @@ bool Within(const BodyLine& body, const cv::Point2d& point)
     return std::abs(offset.dot(axis)) <= 0.5 * length && std::abs(offset.dot(across)) <= 0.5 * body.width;
 }
 
-// Whether two candidates lie apart, not one on the other: neither's middle lies within the other. Two parts
-// side by side, or end to end, lie apart however near each other.
+// A body's outline: as long as its line, as wide as the body.
+cv::RotatedRect OutlineOf(const BodyLine& line)
+{
+    const cv::Point2d middle = MiddleOf(line), run = RunOf(line);
+    return cv::RotatedRect(cv::Point2f(static_cast<float>(middle.x), static_cast<float>(middle.y)),
+        cv::Size2f(static_cast<float>(LengthOf(line)), static_cast<float>(line.width)),
+        static_cast<float>(std::atan2(run.y, run.x) * 180.0 / CV_PI));
+}
+
+// How much of the smaller of two outlines the other covers.
+double Overlap(const BodyLine& x, const BodyLine& y)
+{
+    std::vector<cv::Point2f> corners;
+    if (cv::rotatedRectangleIntersection(OutlineOf(x), OutlineOf(y), corners) == cv::INTERSECT_NONE
+        || corners.size() < 3)
+        return 0;
+    std::vector<cv::Point2f> hull;
+    cv::convexHull(corners, hull);
+    const double smaller = std::min(LengthOf(x) * x.width, LengthOf(y) * y.width);
+    return cv::contourArea(hull) / std::max(smaller, 1e-9);
+}
+
+// Whether two candidates lie apart, not one on the other: neither's middle lies within the other, and their
+// outlines hardly overlap. Two parts side by side, or end to end, lie apart however near each other.
 bool Apart(const BodyCandidate& x, const BodyCandidate& y)
 {
-    return !Within(x.line, MiddleOf(y.line)) && !Within(y.line, MiddleOf(x.line));
+    constexpr double kMostOverlap = 0.25; // two views of one part, askew of each other, overlap more
+    return !Within(x.line, MiddleOf(y.line)) && !Within(y.line, MiddleOf(x.line))
+        && Overlap(x.line, y.line) < kMostOverlap;
 }
 
 // Whether, apart from the part read, another thing has rings like a part's, though it reads less well than a
