@@ -378,11 +378,12 @@ void BestViewFirst(std::vector<CandidateReading>& read)
 
 // Whether another body lies against this one along its length, as a second part side by side, touching it,
 // that no search tells apart from it: just beyond one of its edges, along most of its length, a colour
-// much nearer the body's own than the surface farther out shows.
+// much nearer the body's own than the surface farther out shows. The width found may fall short of the
+// body's, so the neighbour is looked for a little way out at a few distances.
 bool AnotherBodyAlongside(const cv::Mat& lab, const BodyLine& line)
 {
-    constexpr double kNext = 1.0, kBeyond = 2.5; // body widths from the axis: a neighbour's middle, and past it
-    constexpr double kMostAlongside = 0.5; // of the length: a neighbour's rings break up the rest
+    constexpr double kNext[] = {1.0, 1.25, 1.5}, kBeyond = 3.5; // body widths from the axis
+    constexpr double kMostAlongside = 0.4; // of the length: a neighbour's rings break up the rest
     const double length = LengthOf(line);
     if (length < 1 || line.width < 2)
         return false;
@@ -396,8 +397,12 @@ bool AnotherBodyAlongside(const cv::Mat& lab, const BodyLine& line)
     const Lab body = MedianLab(inside);
     for (const double side : {-1.0, 1.0}) {
         int alike = 0, steps = 0;
-        for (double t = 0.15; t <= 0.85; t += 0.05, ++steps)
-            alike += Difference(at(t, side * kNext), body) < 0.5 * Difference(at(t, side * kBeyond), body) ? 1 : 0;
+        for (double t = 0.15; t <= 0.85; t += 0.05, ++steps) {
+            double nearest = 1e9;
+            for (const double next : kNext)
+                nearest = std::min(nearest, Difference(at(t, side * next), body));
+            alike += nearest < 0.5 * Difference(at(t, side * kBeyond), body) ? 1 : 0;
+        }
         if (alike > kMostAlongside * steps)
             return true;
     }

@@ -41,9 +41,11 @@ constexpr double kHugeValueCost = 1.0;
 constexpr double kAlikeWeight = 2.0;
 constexpr double kAlike = 0.97; // Bhattacharyya overlap of two rings' likelihoods that counts as alike
 // And rings whose colours measured clearly apart are painted apart, as a technician sees a bright red
-// beside a darker red-brown: a reading that names them alike pays this.
+// beside a darker red-brown, or a red multiplier beside two orange digits: a reading that names them alike
+// pays this. A camera whose orange and red lie near each other puts a maker's red within its orange (of the
+// microscope's photos, 557 read right at a difference of 18, 563 at 15; at 12, 567, and two misread "sure").
 constexpr double kApartWeight = 1.5;
-constexpr double kApart = 18; // difference of their colours in neutral light that counts as clearly apart
+constexpr double kApart = 15; // difference of their colours in neutral light that counts as clearly apart
 // A band may be no ring at all: a reflection or a mark on the lacquer, the shade by an end cap, a glint. A
 // reading may leave out up to two, each at a cost that is the lower the fainter the band is and the less
 // it looks like a printed ring.

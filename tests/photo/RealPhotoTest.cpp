@@ -203,7 +203,7 @@ const RealSet kSets[] = {
     {"Microscope", ".", Part::Any, {}, false, 6, 0}, // 6 of 6
     // One photo of each of the microscope's 64 parts (real/microscope), on wood, papers, card and foil: the
     // camera the reader is least tuned to, though its blue-bodied parts taught it how rings look on blue.
-    {"MicroscopeParts", "microscope", Part::Any, {}, false, 50, 0}, // 53 of 64
+    {"MicroscopeParts", "microscope", Part::Any, {}, false, 51, 0}, // 54 of 64
     // One photo of each of the fixed camera's 60 parts, changed as other cameras would have taken it.
     {"CloseCrop", "fixed-camera", Part::Any, {Variant::CloseCrop}, true, 56, 0}, // 59
     {"Smaller", "fixed-camera", Part::Any, {Variant::Smaller}, true, 56, 0}, // 60
@@ -219,7 +219,7 @@ const RealSet kSets[] = {
     {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 55, 0}, // 60
     {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 60
     {"BlurredCloseCrop", "fixed-camera", Part::Any, {Variant::BlurredCloseCrop}, true, 56, 0}, // 60
-    // The six microscope photos, each changed in every way: 80 of 84.
+    // The six microscope photos, each changed in every way: 81 of 84.
     {"MicroscopeChanged", ".", Part::Any, {std::begin(kEveryVariant), std::end(kEveryVariant)}, false, 72, 0},
 };
 

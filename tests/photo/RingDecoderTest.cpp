@@ -74,4 +74,21 @@ INSTANTIATE_TEST_SUITE_P(RingDecoder, FiveRingsWithAlikeEnds,
         AlikeEnds{"OneKilohm", {Brown, Black, Black, Brown, Brown}, "110 ohms, an E24 value"}),
     [](const testing::TestParamInfo<AlikeEnds>& param) { return std::string(param.param.name); });
 
+// Ring by ring, a red multiplier between two orange digits and gold fits the camera's orange a little better
+// than its red, as a maker's red that leans to orange does; beside the digits it measures darker and less
+// yellow, so it is painted otherwise: a technician reads red, not a third orange.
+TEST(RingDecoder, ARingMeasuredApartFromItsNeighboursIsNamedApart)
+{
+    std::vector<BandSighting> bands = EvenlySpaced({Orange, Orange, Orange, Gold});
+    bands[0].neutral = bands[1].neutral = {61, 61, 47};
+    BandSighting& multiplier = bands[2];
+    multiplier.neutral = {49.5, 63.5, 33.6}; // some 16 apart from the digits
+    multiplier.likelihoods.fill(0.01 / (TResistanceModel::kColorCount - 2));
+    multiplier.likelihoods[Orange] = 0.55;
+    multiplier.likelihoods[Red] = 0.44;
+    const std::vector<PhotoCandidate> readings = DecodeRings(bands);
+    ASSERT_FALSE(readings.empty());
+    EXPECT_EQ(readings.front().colours, (Colours{Orange, Orange, Red, Gold}));
+}
+
 } // namespace
