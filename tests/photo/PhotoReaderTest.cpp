@@ -264,7 +264,7 @@ TEST_P(LargePhotos, ReadAsDemanded)
 // Each set demands a little less than it reads now; beside it, what it read from the working copy alone.
 // A part 120 pixels long is not found in that copy at all.
 const LargePhoto kLargePhotos[] = {
-    {"FourRings160", 4, 160, 17}, // 19 of 20 (14)
+    {"FourRings160", 4, 160, 17}, // 18 of 20 (14)
     {"FourRings240", 4, 240, 18}, // 20 (20)
     {"FiveRings160", 5, 160, 18}, // 20 (15)
     {"FiveRings240", 5, 240, 19}, // 20 (18)
@@ -317,9 +317,9 @@ TEST_P(TwoPartsInAPhoto, ReadAsDemanded)
 const TwoParts kTwoParts[] = {
     {"SideBySideTouching", 1.0, 0, 6}, // 7 of 12 (0, and 6 read sure)
     {"SideBySideApart", 1.5, 0, 11}, // 12 (0, 9 sure)
-    {"SideBySideFarApart", 3.0, 0, 10}, // 11 (11, 1 sure)
-    {"SideBySideStaggered", 1.2, 0.4, 9}, // 10 (1, 10 sure)
-    {"EndToEnd", 0, 1.3, 10}, // 11 (11, 1 sure)
+    {"SideBySideFarApart", 3.0, 0, 11}, // 12 (11, 1 sure)
+    {"SideBySideStaggered", 1.2, 0.4, 11}, // 12 (1, 10 sure)
+    {"EndToEnd", 0, 1.3, 11}, // 12 (11, 1 sure)
 };
 
 INSTANTIATE_TEST_SUITE_P(Placed, TwoPartsInAPhoto, testing::ValuesIn(kTwoParts),
