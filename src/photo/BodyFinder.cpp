@@ -366,6 +366,89 @@ void AddCandidates(
     }
 }
 
+// A short stripe of what stands out: its middle, its direction and its size, from its second moments.
+struct Stripe {
+    cv::Point2d centre, along;
+    double length, thickness;
+};
+
+std::vector<Stripe> StripesOf(const cv::Mat& mask)
+{
+    cv::Mat labels, stats, centroids;
+    const int count = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
+    const int most = static_cast<int>(mask.total() / 50);
+    std::vector<Stripe> stripes;
+    for (int part = 1; part < count; ++part) {
+        const int area = stats.at<int>(part, cv::CC_STAT_AREA);
+        if (area < 8 || area > most)
+            continue;
+        const cv::Rect box(stats.at<int>(part, cv::CC_STAT_LEFT), stats.at<int>(part, cv::CC_STAT_TOP),
+            stats.at<int>(part, cv::CC_STAT_WIDTH), stats.at<int>(part, cv::CC_STAT_HEIGHT));
+        const cv::Moments m = cv::moments(labels(box) == part, true);
+        if (m.m00 <= 0)
+            continue;
+        const double xx = m.mu20 / m.m00, yy = m.mu02 / m.m00, xy = m.mu11 / m.m00;
+        const double mean = 0.5 * (xx + yy), spread = std::sqrt(0.25 * (xx - yy) * (xx - yy) + xy * xy);
+        const double major = mean + spread, minor = std::max(0.0, mean - spread);
+        const double angle = 0.5 * std::atan2(2 * xy, xx - yy);
+        const Stripe stripe{cv::Point2d(box.x + m.m10 / m.m00, box.y + m.m01 / m.m00),
+            cv::Point2d(std::cos(angle), std::sin(angle)), 4 * std::sqrt(major), 4 * std::sqrt(minor)};
+        if (stripe.length >= 6 && stripe.length >= 1.8 * stripe.thickness)
+            stripes.push_back(stripe);
+    }
+    return stripes;
+}
+
+// A body whose lacquer is of the surface's colour, a blue body on blue foil or a beige one on wood, may stand
+// out by its rings alone: a row of three or more short stripes alike in length and direction, side by side
+// across their length, closer together than they are long. The row is taken as a body as wide as its
+// stripes are long, reaching most of a ring's pitch past the outer ones (of the microscope's photos, 563
+// read right without such rows, 573 with them; of the fixed camera's, 127 and 128).
+void AddRowsOfRings(const cv::Mat& mask, const cv::Mat& lab, std::vector<BodyCandidate>& out)
+{
+    const std::vector<Stripe> stripes = StripesOf(mask);
+    if (stripes.size() > 400)
+        return; // a texture, not rings
+    for (const Stripe& seed : stripes) {
+        const cv::Point2d across(-seed.along.y, seed.along.x);
+        // The stripes beside the seed, by how far across it they lie, the seed itself at 0.
+        std::vector<std::pair<double, double>> row{{0.0, seed.length}}; // offset, length
+        for (const Stripe& other : stripes) {
+            const cv::Point2d offset = other.centre - seed.centre;
+            if (&other != &seed && std::abs(other.along.dot(seed.along)) > 0.94 && other.length > 0.67 * seed.length
+                && other.length < 1.5 * seed.length && std::abs(offset.dot(seed.along)) < 0.3 * seed.length
+                && std::abs(offset.dot(across)) < 4 * seed.length)
+                row.emplace_back(offset.dot(across), other.length);
+        }
+        if (row.size() < 3)
+            continue;
+        std::sort(row.begin(), row.end());
+        // The run of stripes round the seed whose gaps are shorter than a stripe is long.
+        const auto seedAt = std::find(row.begin(), row.end(), std::pair(0.0, seed.length));
+        auto first = seedAt, last = seedAt;
+        while (first != row.begin() && first->first - (first - 1)->first < 1.2 * seed.length)
+            --first;
+        while (last + 1 != row.end() && (last + 1)->first - last->first < 1.2 * seed.length)
+            ++last;
+        if (last - first < 2)
+            continue;
+        const double pitch = (last->first - first->first) / static_cast<double>(last - first);
+        std::vector<double> lengths;
+        for (auto stripe = first; stripe != last + 1; ++stripe)
+            lengths.push_back(stripe->second);
+        const double width = Median(lengths);
+        const cv::Point2d from = seed.centre + (first->first - 0.8 * pitch) * across,
+                          to = seed.centre + (last->first + 0.8 * pitch) * across;
+        const double length = cv::norm(to - from);
+        const double elongation = length / width;
+        if (elongation < kLeastElongation || elongation > kMostElongation)
+            continue;
+        const cv::Point2d middle = 0.5 * (from + to), axis = (to - from) / length;
+        const double leads = 0.5 * (LeadEvidence(lab, from, -axis, width) + LeadEvidence(lab, to, axis, width));
+        out.push_back({BodyLine{{from.x, from.y}, {to.x, to.y}, width}, {middle.x, middle.y}, elongation, leads});
+    }
+}
+
 // Whether two candidates are the same body, found twice.
 bool SameBody(const BodyCandidate& x, const BodyCandidate& y)
 {
@@ -453,6 +536,8 @@ BodySearch BodyFinder::FindRegionsOfOneColour(const std::vector<BodyCandidate>& 
     std::vector<BodyCandidate> found;
     for (const cv::Mat& region : ColourRegions(FSmoothed))
         AddCandidates(region, FLab, found, kCandidatesPerRegion);
+    for (const cv::Mat& difference : FDifferences)
+        AddRowsOfRings(ForegroundMask(FSmoothed, difference, FGlints, Contrast::Usual), FLab, found);
     // Those already found the usual way are not read again; of the rest, the few shaped most like a body
     // with its leads, since reading each costs as much as a photo's usual search.
     std::vector<BodyCandidate> unseen;

@@ -42,7 +42,8 @@ public:
     /// The candidates that stand out by this much, the thickest first.
     BodySearch Find(Contrast contrast) const;
     /// The candidates among the regions of one colour the photo shows, the rings bridged: right on a surface
-    /// of many colours, such as foil, glare or print, that no background describes.
+    /// of many colours, such as foil, glare or print, that no background describes. And the rows of short
+    /// stripes alike that stand out as a body's rings where its lacquer is of the surface's colour.
     /// Those in `alreadyFound` are left out.
     BodySearch FindRegionsOfOneColour(const std::vector<BodyCandidate>& alreadyFound) const;
 

@@ -198,12 +198,12 @@ constexpr Variant kEveryVariant[] = {Variant::CloseCrop, Variant::Smaller, Varia
 // sets, as taken, demand what the reader is to do on a stranger's photos: 95 %. No reading called sure may
 // be wrong in any set.
 const RealSet kSets[] = {
-    {"FixedCameraTuned", "fixed-camera", Part::Tuned, {}, false, 65, 0}, // 67 of 68
+    {"FixedCameraTuned", "fixed-camera", Part::Tuned, {}, false, 65, 0}, // 68 of 68
     {"FixedCameraHeldOut", "fixed-camera", Part::HeldOut, {}, false, 57, 0}, // 60 of 60
     {"Microscope", ".", Part::Any, {}, false, 6, 0}, // 6 of 6
     // One photo of each of the microscope's 64 parts (real/microscope), on wood, papers, card and foil: the
     // camera the reader is least tuned to, though its blue-bodied parts taught it how rings look on blue.
-    {"MicroscopeParts", "microscope", Part::Any, {}, false, 51, 0}, // 54 of 64
+    {"MicroscopeParts", "microscope", Part::Any, {}, false, 54, 0}, // 57 of 64
     // One photo of each of the fixed camera's 60 parts, changed as other cameras would have taken it.
     {"CloseCrop", "fixed-camera", Part::Any, {Variant::CloseCrop}, true, 56, 0}, // 59
     {"Smaller", "fixed-camera", Part::Any, {Variant::Smaller}, true, 56, 0}, // 60
