@@ -529,6 +529,8 @@ BodyFinder::BodyFinder(const cv::Mat& workingLab)
     FGlints = (planes[0] > 95) & (chroma < 12);
     FDifferences = {DifferenceFrom(FSmoothed, UniformBackground(FSmoothed)),
         DifferenceFrom(FSmoothed, SurroundingBackground(FSmoothed)), DifferenceFromPalette(FSmoothed)};
+    for (const cv::Mat& difference : FDifferences)
+        FUsualMasks.push_back(ForegroundMask(FSmoothed, difference, FGlints, Contrast::Usual));
 }
 
 BodySearch BodyFinder::FindRegionsOfOneColour(const std::vector<BodyCandidate>& alreadyFound) const
@@ -536,8 +538,8 @@ BodySearch BodyFinder::FindRegionsOfOneColour(const std::vector<BodyCandidate>& 
     std::vector<BodyCandidate> found;
     for (const cv::Mat& region : ColourRegions(FSmoothed))
         AddCandidates(region, FLab, found, kCandidatesPerRegion);
-    for (const cv::Mat& difference : FDifferences)
-        AddRowsOfRings(ForegroundMask(FSmoothed, difference, FGlints, Contrast::Usual), FLab, found);
+    for (const cv::Mat& mask : FUsualMasks)
+        AddRowsOfRings(mask, FLab, found);
     // Those already found the usual way are not read again; of the rest, the few shaped most like a body
     // with its leads, since reading each costs as much as a photo's usual search.
     std::vector<BodyCandidate> unseen;
@@ -563,8 +565,10 @@ BodySearch BodyFinder::Find(Contrast contrast) const
 {
     std::vector<BodyCandidate> found;
     bool anything = false;
-    for (const cv::Mat& difference : FDifferences) {
-        const cv::Mat mask = ForegroundMask(FSmoothed, difference, FGlints, contrast);
+    for (std::size_t kind = 0; kind < FDifferences.size(); ++kind) {
+        const cv::Mat mask = contrast == Contrast::Usual
+            ? FUsualMasks[kind]
+            : ForegroundMask(FSmoothed, FDifferences[kind], FGlints, contrast);
         anything = anything || cv::countNonZero(mask) > 0;
         AddCandidates(mask, FLab, found);
     }

@@ -52,6 +52,7 @@ private:
     double FCoarse; // the size the search works at, against the working size
     cv::Mat FLab, FSmoothed, FGlints;
     std::vector<cv::Mat> FDifferences; // from each kind of background
+    std::vector<cv::Mat> FUsualMasks; // what stands out from each by the usual contrast
 };
 
 /// How much a candidate is shaped like a resistor's body: about three times as long as it is thick, with
