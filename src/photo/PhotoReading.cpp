@@ -6,6 +6,7 @@
 #include "BandFinder.h"
 #include "BodyFinder.h"
 #include "RingDecoder.h"
+#include "ReadingDirection.h"
 #include "WorkingPhoto.h"
 
 #include <opencv2/imgproc.hpp>
@@ -185,6 +186,9 @@ constexpr double kContrastWeight = 0.06; // per unit of the least ring contrast,
 constexpr double kFitShare = 0.3; // of the ring fit's weight in the score
 // Hardly a part has every ring the same colour; a row of pads or holes in a board, read as rings, has.
 constexpr double kAllAlikeCost = 3.0;
+// Nearly every part is of a value makers sell, while the stripes of a foil or a print, read as rings, give
+// any value (of the microscope's photos, 578 read right at this cost, 573 without).
+constexpr double kUnsoldValueCost = 2.0;
 
 bool AllRingsAlike(const PhotoReading& reading)
 {
@@ -196,10 +200,19 @@ bool AllRingsAlike(const PhotoReading& reading)
         [&](std::int32_t colour) { return colour == colours.front(); });
 }
 
+// Whether the likeliest reading is of a value makers sell at its tolerance.
+bool ReadsAStandardValue(const PhotoReading& reading)
+{
+    if (reading.status != PhotoStatus::Read)
+        return false;
+    const PhotoCandidate& best = reading.readings.front();
+    return ReadingOf(best.entries, best.ringCount).rank.isStandard;
+}
+
 double RankOf(const CandidateReading& c)
 {
     return c.score + kContrastWeight * std::min(c.ringContrast, 40.0) - (1 - kFitShare) * std::max(c.ringFit, -8.0)
-        - (AllRingsAlike(c.reading) ? kAllAlikeCost : 0.0);
+        - (AllRingsAlike(c.reading) ? kAllAlikeCost : 0.0) - (ReadsAStandardValue(c.reading) ? 0.0 : kUnsoldValueCost);
 }
 
 // Two resistors are refused only where each reads as one, about as well: what else stands out, a glint,
