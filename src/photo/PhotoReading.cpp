@@ -69,8 +69,29 @@ PhotoAdvice AdviceFor(const BodyLine& body, const BodyBands& bands)
 // (on the microscope's, 25% for 59%). What they give up is the chance that the part is none of the readings.
 constexpr double kHinderedTrust = 0.55;
 
-PhotoReading TrustedAsDue(PhotoReading reading)
+// The likelihoods the rings give promise too little: a reading that clearly leads is right more often than
+// they say. Raised to this power and made to add up again, with the readings not listed taken together as
+// one more, they say what they promise. Chosen on the fixed camera's photos, whose readings were right
+// within 1.2 points of how likely they were shown, on average, at powers from 1.7 to 2.5 (1.5 points at
+// 1); on the microscope's, 3 points at 2 (9 at 1), and 3 read with the fixed camera's colours only (11).
+constexpr double kLikelihoodPower = 2.0;
+
+void Sharpen(std::vector<PhotoCandidate>& readings)
 {
+    double listed = 0;
+    for (const PhotoCandidate& candidate : readings)
+        listed += candidate.confidence;
+    double sum = std::pow(std::max(0.0, 1.0 - listed), kLikelihoodPower);
+    for (PhotoCandidate& candidate : readings)
+        sum += candidate.confidence = std::pow(candidate.confidence, kLikelihoodPower);
+    for (PhotoCandidate& candidate : readings)
+        candidate.confidence /= std::max(sum, 1e-300);
+}
+
+// How likely each reading is, as shown: sharpened, then, where the photo stands in the way, trusted less.
+PhotoReading AsShown(PhotoReading reading)
+{
+    Sharpen(reading.readings);
     if (reading.advice != PhotoAdvice::None)
         for (PhotoCandidate& candidate : reading.readings)
             candidate.confidence *= kHinderedTrust;
@@ -509,7 +530,7 @@ PhotoReading ReadAlongDrawn(const WorkingPhoto& working, const BodyLine& drawn)
             band.position = std::clamp((centre - from).dot(axis) / std::max(length, 1e-9), 0.0, 1.0);
             band.thickness *= foundLength / std::max(length, 1e-9);
         }
-    return TrustedAsDue(std::move(reading));
+    return AsShown(std::move(reading));
 }
 
 // A candidate read along `line`, and how well it reads as a resistor.
@@ -660,5 +681,5 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     PhotoReading reading = chosen.reading;
     reading.sure = reading.sure && LooksSound(chosen) && !AnotherViewDisagrees(read) && !AnotherPartMayLieApart(read)
         && !AnotherBodyAlongside(working.lab, read.front().body.line);
-    return TrustedAsDue(std::move(reading));
+    return AsShown(std::move(reading));
 }

@@ -130,9 +130,12 @@ PhotoReading Read(const cv::Mat& rgb, const PhotoOptions& options = {})
     return ReadResistorPhoto({rgb.data, rgb.cols, rgb.rows, static_cast<int>(rgb.step)}, options);
 }
 
-// How a set read: each photo counted, and each miss told by name.
+// How a set read: each photo counted, and each miss told by name. And how far the likelihood shown of the
+// first reading lies from how often it was right, in points, on average over the readings: taken in groups
+// of ten points shown (0 to 9%, 10 to 19%, ...), each group's mean shown against its share right.
 struct Tally {
-    int photos = 0, right = 0, sure = 0, sureAndWrong = 0;
+    int photos = 0, right = 0, sure = 0, sureAndWrong = 0, read = 0;
+    std::map<int, std::pair<int, int>> shownAndRightByTens; ///< per group: the percents shown, summed; how many right
 
     void Count(const PhotoReading& reading, bool isRight, const std::string& name)
     {
@@ -140,17 +143,36 @@ struct Tally {
         right += isRight ? 1 : 0;
         sure += reading.sure ? 1 : 0;
         sureAndWrong += reading.sure && !isRight ? 1 : 0;
+        if (reading.status == PhotoStatus::Read) {
+            ++read;
+            const int percent = PercentLikely(reading.readings.front().confidence);
+            auto& [shown, rightThere] = shownAndRightByTens[percent / 10];
+            shown += percent;
+            rightThere += isRight ? 1 : 0;
+        }
         if (!isRight)
             std::printf("  %s: %s\n", name.c_str(),
                 reading.status == PhotoStatus::Read ? (reading.sure ? "misread, sure" : "misread")
                                                     : reading.reason.c_str());
     }
 
+    double LikelihoodGap() const
+    {
+        double gap = 0;
+        for (const auto& [tens, shownAndRight] : shownAndRightByTens)
+            gap += std::abs(shownAndRight.first - 100.0 * shownAndRight.second);
+        return read == 0 ? 0 : gap / read;
+    }
+
     void Print(const char* set) const
     {
-        std::printf("%s: %d of %d right, %d called sure, %d of them wrong\n", set, right, photos, sure, sureAndWrong);
+        std::printf("%s: %d of %d right, %d called sure, %d of them wrong; the likelihood shown %.1f points off\n",
+            set, right, photos, sure, sureAndWrong, LikelihoodGap());
     }
 };
+
+// A reading shown as N% likely is right about N% of the time, in every set.
+constexpr double kMostLikelihoodGap = 10; // points
 
 class RealPhotos : public testing::TestWithParam<RealSet> { };
 
@@ -187,6 +209,7 @@ TEST_P(RealPhotos, ReadAsDemanded)
     tally.Print(set.name);
     EXPECT_GE(tally.right, set.mustRead);
     EXPECT_LE(tally.sureAndWrong, set.sureMisreads);
+    EXPECT_LE(tally.LikelihoodGap(), kMostLikelihoodGap);
 }
 
 // The figure each set demands stands beside it with what read right when it was set.
@@ -196,14 +219,15 @@ constexpr Variant kEveryVariant[] = {Variant::CloseCrop, Variant::Smaller, Varia
 
 // The figure each set demands stands beside it, with what reads right now. The fixed camera's
 // sets, as taken, demand what the reader is to do on a stranger's photos: 95 %. No reading called sure may
-// be wrong in any set.
+// be wrong in any set. The likelihood shown is at most 10 points off in any (the microscope's parts 6.4 and
+// its changed photos 4.8 points now, 10.3 and 11.1 with the likelihoods as the rings give them).
 const RealSet kSets[] = {
     {"FixedCameraTuned", "fixed-camera", Part::Tuned, {}, false, 65, 0}, // 68 of 68
     {"FixedCameraHeldOut", "fixed-camera", Part::HeldOut, {}, false, 57, 0}, // 60 of 60
     {"Microscope", ".", Part::Any, {}, false, 6, 0}, // 6 of 6
     // One photo of each of the microscope's 64 parts (real/microscope), on wood, papers, card and foil: the
     // camera the reader is least tuned to, though its blue-bodied parts taught it how rings look on blue.
-    {"MicroscopeParts", "microscope", Part::Any, {}, false, 54, 0}, // 57 of 64
+    {"MicroscopeParts", "microscope", Part::Any, {}, false, 54, 0}, // 58 of 64
     // One photo of each of the fixed camera's 60 parts, changed as other cameras would have taken it.
     {"CloseCrop", "fixed-camera", Part::Any, {Variant::CloseCrop}, true, 56, 0}, // 59
     {"Smaller", "fixed-camera", Part::Any, {Variant::Smaller}, true, 56, 0}, // 60
@@ -219,7 +243,7 @@ const RealSet kSets[] = {
     {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 55, 0}, // 60
     {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 60
     {"BlurredCloseCrop", "fixed-camera", Part::Any, {Variant::BlurredCloseCrop}, true, 56, 0}, // 60
-    // The six microscope photos, each changed in every way: 81 of 84.
+    // The six microscope photos, each changed in every way: 83 of 84.
     {"MicroscopeChanged", ".", Part::Any, {std::begin(kEveryVariant), std::end(kEveryVariant)}, false, 72, 0},
 };
 
