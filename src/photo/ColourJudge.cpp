@@ -254,8 +254,9 @@ constexpr LearntRow kRingsOnBeige[][TResistanceModel::kColorCount] = {
 };
 
 constexpr std::size_t kCameras = 1 + std::size(kRingsOnBeige);
-// Each camera twice: with a nearly white body as the body says, and as clipped by the light.
-constexpr std::size_t kWays = 2 * kCameras;
+// Each camera four times: with a nearly white body as the body says, and as clipped by the light; each of
+// those with the rings as saturated as they look, and less so.
+constexpr std::size_t kWays = 4 * kCameras;
 
 std::size_t CameraOf(std::size_t way)
 {
@@ -264,7 +265,28 @@ std::size_t CameraOf(std::size_t way)
 
 bool TakenAsClipped(std::size_t way)
 {
-    return way >= kCameras;
+    return (way / kCameras) % 2 == 1;
+}
+
+// Strong light off the surface, as a foil throws it, or a camera's tone curve can show rings on a blue body
+// far more saturated than lacquer is: gold as orange, brown as red. A blue body tells little of the light, its
+// cast undone only in part, so there each camera is also tried with the rings this much less saturated, a
+// way that all the rings of a body must fit clearly better to be taken (of the microscope's photos, 589 read
+// right so, 578 without; with beige bodies tried so too, 582).
+constexpr double kLessSaturated = 0.7;
+constexpr double kLessSaturatedOdds = 0.1; // of such a way against the rings as they look, beforehand
+
+bool LessSaturated(std::size_t way)
+{
+    return way >= 2 * kCameras;
+}
+
+// How likely a way is before the rings are looked at.
+double OddsBeforehand(std::size_t way, BodyKind kind)
+{
+    if (!LessSaturated(way))
+        return 1.0;
+    return kind == BodyKind::Blue ? kLessSaturatedOdds : 0.0;
 }
 
 // How a ring of `colour` looks on this kind of body through each camera, a sound camera's first. Where a
@@ -282,9 +304,17 @@ double Density(const Lab& x, const RingColour& ring)
     return std::exp(-0.5 * Distance2(x, ring)) / (ring.spread.L * ring.spread.a * ring.spread.b);
 }
 
-CameraWeights WeightsOrEven(const CameraWeights& ways)
+CameraWeights WeightsOrEven(const CameraWeights& ways, BodyKind kind)
 {
-    return ways.size() == kWays ? ways : CameraWeights(kWays, 1.0 / kWays);
+    if (ways.size() == kWays)
+        return ways;
+    CameraWeights even(kWays);
+    double sum = 0;
+    for (std::size_t way = 0; way < kWays; ++way)
+        sum += even[way] = OddsBeforehand(way, kind);
+    for (double& weight : even)
+        weight /= sum;
+    return even;
 }
 
 // A band in neutral light each way the photo may have been taken.
@@ -292,8 +322,13 @@ std::array<Lab, kWays> NeutralEachWay(const Lab& band, const Lab& body, BodyKind
 {
     const Lab asTheBodySays = Neutralised(band, body, kind, false), asClipped = Neutralised(band, body, kind, true);
     std::array<Lab, kWays> neutral{};
-    for (std::size_t way = 0; way < kWays; ++way)
+    for (std::size_t way = 0; way < kWays; ++way) {
         neutral[way] = TakenAsClipped(way) ? asClipped : asTheBodySays;
+        if (LessSaturated(way)) {
+            neutral[way].a *= kLessSaturated;
+            neutral[way].b *= kLessSaturated;
+        }
+    }
     return neutral;
 }
 
@@ -315,11 +350,16 @@ CameraWeights WeighCameras(const std::vector<Lab>& bands, const std::vector<Lab>
     // On a body nowhere nearly white, taken as clipped is taken as it is, and weighs nothing of its own.
     const bool whitish
         = std::any_of(bodyAtBands.begin(), bodyAtBands.end(), [](const Lab& body) { return WhiteShare(body) > 0; });
-    const double best = *std::max_element(logLikelihood.begin(), logLikelihood.end());
+    const auto possible
+        = [&](std::size_t way) { return (whitish || !TakenAsClipped(way)) && OddsBeforehand(way, kind) > 0; };
+    double best = -1e300;
+    for (std::size_t way = 0; way < kWays; ++way)
+        if (possible(way))
+            best = std::max(best, logLikelihood[way]);
     CameraWeights weights(kWays);
     double sum = 0;
     for (std::size_t way = 0; way < kWays; ++way)
-        sum += weights[way] = whitish || !TakenAsClipped(way) ? std::exp(logLikelihood[way] - best) : 0.0;
+        sum += weights[way] = possible(way) ? OddsBeforehand(way, kind) * std::exp(logLikelihood[way] - best) : 0.0;
     for (double& weight : weights)
         weight /= sum;
     return weights;
@@ -328,7 +368,7 @@ CameraWeights WeighCameras(const std::vector<Lab>& bands, const std::vector<Lab>
 ColourLikelihoods ColourFits(const Lab& band, const Lab& body, BodyKind kind, const CameraWeights& cameras)
 {
     const std::array<Lab, kWays> neutral = NeutralEachWay(band, body, kind);
-    const CameraWeights weights = WeightsOrEven(cameras);
+    const CameraWeights weights = WeightsOrEven(cameras, kind);
     const double most = *std::max_element(weights.begin(), weights.end());
     ColourLikelihoods fits{};
     for (std::size_t colour = 0; colour < fits.size(); ++colour) {
@@ -345,7 +385,7 @@ ColourLikelihoods ColourFits(const Lab& band, const Lab& body, BodyKind kind, co
 ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body, BodyKind kind, const CameraWeights& cameras)
 {
     const std::array<Lab, kWays> neutral = NeutralEachWay(band, body, kind);
-    const CameraWeights weights = WeightsOrEven(cameras);
+    const CameraWeights weights = WeightsOrEven(cameras, kind);
     ColourLikelihoods likelihoods{};
     double sum = 0;
     for (std::size_t colour = 0; colour < likelihoods.size(); ++colour) {

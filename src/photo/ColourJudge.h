@@ -24,7 +24,8 @@ BodyKind KindOfBody(const Lab& body, const std::optional<Lab>& surround);
 
 /// How much a photo is of each camera whose way of showing ring colours the reader knows, a sound camera's
 /// first, then each one learnt from; then the same cameras again, with a nearly white body taken as the
-/// light's doing rather than the maker's. They add up to 1. Empty: each as much as another.
+/// light's doing rather than the maker's; then all of those with the rings less saturated than they look.
+/// They add up to 1. Empty: each as likely as it is before the rings are looked at.
 using CameraWeights = std::vector<double>;
 
 /// Which camera's way of showing ring colours the bands of one body fit, taken together: each band alone

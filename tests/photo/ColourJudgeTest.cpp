@@ -74,6 +74,45 @@ TEST_P(ColoursOfOneCamera, AreJudgedAsThatCameraShowsThem)
 INSTANTIATE_TEST_SUITE_P(BeigeBodies, ColoursOfOneCamera, testing::ValuesIn(kCases),
     [](const auto& row) { return std::string(row.param.name); });
 
+struct BlueBodyCase {
+    const char* name;
+    std::vector<SeenRing> rings; ///< in neutral light, on a body of the usual blue
+};
+
+void PrintTo(const BlueBodyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class RingsOnABlueBody : public testing::TestWithParam<BlueBodyCase> { };
+
+TEST_P(RingsOnABlueBody, ReadAsTheirColoursHoweverSaturated)
+{
+    const Lab body = ExpectedBodyColour(BodyKind::Blue);
+    std::vector<Lab> bands;
+    for (const SeenRing& ring : GetParam().rings)
+        bands.push_back(ring.seen);
+    const CameraWeights cameras = WeighCameras(bands, std::vector<Lab>(bands.size(), body), BodyKind::Blue);
+    for (const SeenRing& ring : GetParam().rings) {
+        const ColourLikelihoods likelihoods = JudgeBandColour(ring.seen, body, BodyKind::Blue, cameras);
+        EXPECT_EQ(std::max_element(likelihoods.begin(), likelihoods.end()) - likelihoods.begin(), ring.colour)
+            << "L " << ring.seen.L << " a " << ring.seen.a << " b " << ring.seen.b;
+    }
+}
+
+// A 10 ohm 1% part, brown black black gold brown, as the USB microscope shows it: in even light, and in the
+// strong light a foil beside it throws, which shows every ring darker and more saturated, its gold nearly as
+// red as orange.
+const BlueBodyCase kBlueBodyCases[] = {
+    {"EvenLight", {{Brown, {33, 10, 6}}, {Gold, {59, 13, 23}}, {Black, {30, 1, 2}}, {Black, {30, -1, 2}},
+                      {Brown, {34, 10, 7}}}},
+    {"LightOffAFoil", {{Brown, {20, 18, 4}}, {Gold, {49, 18, 24}}, {Black, {12, 0, -8}}, {Black, {12, 0, -10}},
+                          {Brown, {20, 19, 4}}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(OnePercentParts, RingsOnABlueBody, testing::ValuesIn(kBlueBodyCases),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // A body the light makes nearly white says little of how strong the light is: the rings on it, red, red,
 // red and gold as a phone shows them, were lit no more than dark rings show. Darkened as the body alone would
 // ask, the darkest red reads brown.
