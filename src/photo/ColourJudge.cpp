@@ -255,7 +255,7 @@ constexpr LearntRow kRingsOnBeige[][TResistanceModel::kColorCount] = {
 
 constexpr std::size_t kCameras = 1 + std::size(kRingsOnBeige);
 // Each camera four times: with a nearly white body as the body says, and as clipped by the light; each of
-// those with the rings as saturated as they look, and less so.
+// those with the rings as they look, and as a harsh light shows them.
 constexpr std::size_t kWays = 4 * kCameras;
 
 std::size_t CameraOf(std::size_t way)
@@ -268,25 +268,36 @@ bool TakenAsClipped(std::size_t way)
     return (way / kCameras) % 2 == 1;
 }
 
-// Strong light off the surface, as a foil throws it, or a camera's tone curve can show rings on a blue body
-// far more saturated than lacquer is: gold as orange, brown as red. A blue body tells little of the light, its
-// cast undone only in part, so there each camera is also tried with the rings this much less saturated, a
-// way that all the rings of a body must fit clearly better to be taken (of the microscope's photos, 589 read
-// right so, 578 without; with beige bodies tried so too, 582).
-constexpr double kLessSaturated = 0.7;
-constexpr double kLessSaturatedOdds = 0.1; // of such a way against the rings as they look, beforehand
+// Strong light off the surface, as a foil throws it, and a camera's tone curve can show rings with more
+// contrast than the body undoes: on a blue body far more saturated than lacquer is (gold as orange, brown as
+// red), on a beige one darker (orange as red). So each camera is also tried with the rings seen so, undone,
+// a way that all the rings of a body must fit clearly better to be taken (of the microscope's photos, 594
+// read right so, 578 without; with the fixed camera's colours only, 574 and 560).
+constexpr double kLessSaturatedOnBlue = 0.7; // of a* and b*
+constexpr double kLighterOnBeige = 8; // L*
+constexpr double kHarshLightOdds = 0.1; // of such a way against the rings as they look, beforehand
 
-bool LessSaturated(std::size_t way)
+bool InHarshLight(std::size_t way)
 {
     return way >= 2 * kCameras;
 }
 
 // How likely a way is before the rings are looked at.
-double OddsBeforehand(std::size_t way, BodyKind kind)
+double OddsBeforehand(std::size_t way)
 {
-    if (!LessSaturated(way))
-        return 1.0;
-    return kind == BodyKind::Blue ? kLessSaturatedOdds : 0.0;
+    return InHarshLight(way) ? kHarshLightOdds : 1.0;
+}
+
+// A colour seen in harsh light as it would look in a gentle one.
+Lab AsInGentleLight(Lab colour, BodyKind kind)
+{
+    if (kind == BodyKind::Blue) {
+        colour.a *= kLessSaturatedOnBlue;
+        colour.b *= kLessSaturatedOnBlue;
+    } else {
+        colour.L = std::min(colour.L + kLighterOnBeige, 100.0);
+    }
+    return colour;
 }
 
 // How a ring of `colour` looks on this kind of body through each camera, a sound camera's first. Where a
@@ -304,14 +315,14 @@ double Density(const Lab& x, const RingColour& ring)
     return std::exp(-0.5 * Distance2(x, ring)) / (ring.spread.L * ring.spread.a * ring.spread.b);
 }
 
-CameraWeights WeightsOrEven(const CameraWeights& ways, BodyKind kind)
+CameraWeights WeightsOrEven(const CameraWeights& ways)
 {
     if (ways.size() == kWays)
         return ways;
     CameraWeights even(kWays);
     double sum = 0;
     for (std::size_t way = 0; way < kWays; ++way)
-        sum += even[way] = OddsBeforehand(way, kind);
+        sum += even[way] = OddsBeforehand(way);
     for (double& weight : even)
         weight /= sum;
     return even;
@@ -324,10 +335,8 @@ std::array<Lab, kWays> NeutralEachWay(const Lab& band, const Lab& body, BodyKind
     std::array<Lab, kWays> neutral{};
     for (std::size_t way = 0; way < kWays; ++way) {
         neutral[way] = TakenAsClipped(way) ? asClipped : asTheBodySays;
-        if (LessSaturated(way)) {
-            neutral[way].a *= kLessSaturated;
-            neutral[way].b *= kLessSaturated;
-        }
+        if (InHarshLight(way))
+            neutral[way] = AsInGentleLight(neutral[way], kind);
     }
     return neutral;
 }
@@ -351,7 +360,7 @@ CameraWeights WeighCameras(const std::vector<Lab>& bands, const std::vector<Lab>
     const bool whitish
         = std::any_of(bodyAtBands.begin(), bodyAtBands.end(), [](const Lab& body) { return WhiteShare(body) > 0; });
     const auto possible
-        = [&](std::size_t way) { return (whitish || !TakenAsClipped(way)) && OddsBeforehand(way, kind) > 0; };
+        = [&](std::size_t way) { return whitish || !TakenAsClipped(way); };
     double best = -1e300;
     for (std::size_t way = 0; way < kWays; ++way)
         if (possible(way))
@@ -359,7 +368,7 @@ CameraWeights WeighCameras(const std::vector<Lab>& bands, const std::vector<Lab>
     CameraWeights weights(kWays);
     double sum = 0;
     for (std::size_t way = 0; way < kWays; ++way)
-        sum += weights[way] = possible(way) ? OddsBeforehand(way, kind) * std::exp(logLikelihood[way] - best) : 0.0;
+        sum += weights[way] = possible(way) ? OddsBeforehand(way) * std::exp(logLikelihood[way] - best) : 0.0;
     for (double& weight : weights)
         weight /= sum;
     return weights;
@@ -368,7 +377,7 @@ CameraWeights WeighCameras(const std::vector<Lab>& bands, const std::vector<Lab>
 ColourLikelihoods ColourFits(const Lab& band, const Lab& body, BodyKind kind, const CameraWeights& cameras)
 {
     const std::array<Lab, kWays> neutral = NeutralEachWay(band, body, kind);
-    const CameraWeights weights = WeightsOrEven(cameras, kind);
+    const CameraWeights weights = WeightsOrEven(cameras);
     const double most = *std::max_element(weights.begin(), weights.end());
     ColourLikelihoods fits{};
     for (std::size_t colour = 0; colour < fits.size(); ++colour) {
@@ -385,7 +394,7 @@ ColourLikelihoods ColourFits(const Lab& band, const Lab& body, BodyKind kind, co
 ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body, BodyKind kind, const CameraWeights& cameras)
 {
     const std::array<Lab, kWays> neutral = NeutralEachWay(band, body, kind);
-    const CameraWeights weights = WeightsOrEven(cameras, kind);
+    const CameraWeights weights = WeightsOrEven(cameras);
     ColourLikelihoods likelihoods{};
     double sum = 0;
     for (std::size_t colour = 0; colour < likelihoods.size(); ++colour) {

@@ -24,7 +24,7 @@ BodyKind KindOfBody(const Lab& body, const std::optional<Lab>& surround);
 
 /// How much a photo is of each camera whose way of showing ring colours the reader knows, a sound camera's
 /// first, then each one learnt from; then the same cameras again, with a nearly white body taken as the
-/// light's doing rather than the maker's; then all of those with the rings less saturated than they look.
+/// light's doing rather than the maker's; then all of those with the rings as a harsh light shows them.
 /// They add up to 1. Empty: each as likely as it is before the rings are looked at.
 using CameraWeights = std::vector<double>;
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -74,43 +75,50 @@ TEST_P(ColoursOfOneCamera, AreJudgedAsThatCameraShowsThem)
 INSTANTIATE_TEST_SUITE_P(BeigeBodies, ColoursOfOneCamera, testing::ValuesIn(kCases),
     [](const auto& row) { return std::string(row.param.name); });
 
-struct BlueBodyCase {
+struct LightCase {
     const char* name;
-    std::vector<SeenRing> rings; ///< in neutral light, on a body of the usual blue
+    BodyKind kind;
+    std::vector<SeenRing> rings; ///< in neutral light, on a body of the usual colour of its kind
 };
 
-void PrintTo(const BlueBodyCase& c, std::ostream* os)
+void PrintTo(const LightCase& c, std::ostream* os)
 {
     *os << c.name;
 }
 
-class RingsOnABlueBody : public testing::TestWithParam<BlueBodyCase> { };
+class RingsInAnyLight : public testing::TestWithParam<LightCase> { };
 
-TEST_P(RingsOnABlueBody, ReadAsTheirColoursHoweverSaturated)
+TEST_P(RingsInAnyLight, ReadAsTheirColours)
 {
-    const Lab body = ExpectedBodyColour(BodyKind::Blue);
+    const LightCase& c = GetParam();
+    const Lab body = ExpectedBodyColour(c.kind);
     std::vector<Lab> bands;
-    for (const SeenRing& ring : GetParam().rings)
+    for (const SeenRing& ring : c.rings)
         bands.push_back(ring.seen);
-    const CameraWeights cameras = WeighCameras(bands, std::vector<Lab>(bands.size(), body), BodyKind::Blue);
-    for (const SeenRing& ring : GetParam().rings) {
-        const ColourLikelihoods likelihoods = JudgeBandColour(ring.seen, body, BodyKind::Blue, cameras);
+    const CameraWeights cameras = WeighCameras(bands, std::vector<Lab>(bands.size(), body), c.kind);
+    for (const SeenRing& ring : c.rings) {
+        const ColourLikelihoods likelihoods = JudgeBandColour(ring.seen, body, c.kind, cameras);
         EXPECT_EQ(std::max_element(likelihoods.begin(), likelihoods.end()) - likelihoods.begin(), ring.colour)
             << "L " << ring.seen.L << " a " << ring.seen.a << " b " << ring.seen.b;
     }
 }
 
-// A 10 ohm 1% part, brown black black gold brown, as the USB microscope shows it: in even light, and in the
-// strong light a foil beside it throws, which shows every ring darker and more saturated, its gold nearly as
-// red as orange.
-const BlueBodyCase kBlueBodyCases[] = {
-    {"EvenLight", {{Brown, {33, 10, 6}}, {Gold, {59, 13, 23}}, {Black, {30, 1, 2}}, {Black, {30, -1, 2}},
-                      {Brown, {34, 10, 7}}}},
-    {"LightOffAFoil", {{Brown, {20, 18, 4}}, {Gold, {49, 18, 24}}, {Black, {12, 0, -8}}, {Black, {12, 0, -10}},
-                          {Brown, {20, 19, 4}}}},
+// Parts as the USB microscope shows them in even light, and in the strong light a foil beside them throws:
+// a 10 ohm 1% part, brown black black gold brown, its rings darker and far more saturated there, the gold
+// nearly as red as orange; and a 3.3 ohm 5% part, orange orange gold gold, its orange as dark as red.
+const LightCase kLightCases[] = {
+    {"BlueBodyEvenLight", BodyKind::Blue,
+        {{Brown, {33, 10, 6}}, {Gold, {59, 13, 23}}, {Black, {30, 1, 2}}, {Black, {30, -1, 2}}, {Brown, {34, 10, 7}}}},
+    {"BlueBodyLightOffAFoil", BodyKind::Blue,
+        {{Brown, {20, 18, 4}}, {Gold, {49, 18, 24}}, {Black, {12, 0, -8}}, {Black, {12, 0, -10}},
+            {Brown, {20, 19, 4}}}},
+    {"BeigeBodyEvenLight", BodyKind::Beige,
+        {{Gold, {50, -1, 25}}, {Gold, {51, 1, 27}}, {Orange, {51, 45, 31}}, {Orange, {51, 46, 31}}}},
+    {"BeigeBodyLightOffAFoil", BodyKind::Beige,
+        {{Orange, {47, 54, 34}}, {Orange, {44, 53, 34}}, {Gold, {38, -2, 22}}, {Gold, {38, -1, 25}}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(OnePercentParts, RingsOnABlueBody, testing::ValuesIn(kBlueBodyCases),
+INSTANTIATE_TEST_SUITE_P(MicroscopeParts, RingsInAnyLight, testing::ValuesIn(kLightCases),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A body the light makes nearly white says little of how strong the light is: the rings on it, red, red,
@@ -132,17 +140,23 @@ TEST(ColoursOfOneCamera, RedRingsOnANearlyWhiteBodyStayRed)
     }
 }
 
-// With no bands to tell, no camera weighs more than another, and the weights still add up to 1.
+// With no bands to tell, no camera weighs more than another: each way weighs as much as it is likely before
+// the rings are looked at, the rings as they look all alike, in a harsh light all alike and less; and the
+// weights still add up to 1.
 TEST(ColoursOfOneCamera, NoBandsWeighEveryCameraAlike)
 {
     const CameraWeights cameras = WeighCameras({}, {}, BodyKind::Beige);
-    std::vector<double> weighing;
-    for (const double weight : cameras)
+    std::map<double, int> waysOfWeight;
+    double sum = 0;
+    for (const double weight : cameras) {
+        sum += weight;
         if (weight > 0)
-            weighing.push_back(weight);
-    ASSERT_GE(weighing.size(), 2U);
-    for (const double weight : weighing)
-        EXPECT_DOUBLE_EQ(weight, 1.0 / static_cast<double>(weighing.size()));
+            ++waysOfWeight[weight];
+    }
+    EXPECT_NEAR(sum, 1.0, 1e-12);
+    ASSERT_EQ(waysOfWeight.size(), 2U);
+    EXPECT_GE(waysOfWeight.rbegin()->second, 2); // the cameras, as the rings look
+    EXPECT_EQ(waysOfWeight.begin()->second, waysOfWeight.rbegin()->second); // each of them in a harsh light
 }
 
 } // namespace
