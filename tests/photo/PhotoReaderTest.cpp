@@ -210,8 +210,8 @@ TEST_P(LightBodies, ReadAsDemanded)
 // hardly seen.
 const LightBody kLightBodies[] = {
     {"CreamBody", {1.1, 1.22, 1.4}, 1.0, 245, 27}, // 29 of 30
-    {"WhiteBody", {1.14, 1.33, 1.63}, 1.0, 200, 25}, // 28 (24 with every body taken as the maker's)
-    {"WhiteBodyGreySurface", {1.14, 1.33, 1.63}, 1.0, 160, 25}, // 27 (24)
+    {"WhiteBody", {1.14, 1.33, 1.63}, 1.0, 200, 25}, // 27 (24 with every body taken as the maker's)
+    {"WhiteBodyGreySurface", {1.14, 1.33, 1.63}, 1.0, 160, 25}, // 28 (24)
     {"BeigeBodyClippedByTheLight", {1.0, 1.0, 1.0}, 1.45, 245, 27}, // 30 (30)
 };
 

@@ -234,7 +234,7 @@ const RealSet kSets[] = {
     {"Larger", "fixed-camera", Part::Any, {Variant::Larger}, true, 56, 0}, // 60
     {"Turned", "fixed-camera", Part::Any, {Variant::Turned}, true, 56, 0}, // 60
     {"Dimmer", "fixed-camera", Part::Any, {Variant::Dimmer}, true, 55, 0}, // 60
-    {"WarmCast", "fixed-camera", Part::Any, {Variant::WarmCast}, true, 55, 0}, // 60
+    {"WarmCast", "fixed-camera", Part::Any, {Variant::WarmCast}, true, 55, 0}, // 59
     {"CoolCast", "fixed-camera", Part::Any, {Variant::CoolCast}, true, 56, 0}, // 60
     {"Blurred", "fixed-camera", Part::Any, {Variant::Blurred}, true, 55, 0}, // 59
     {"LowQuality", "fixed-camera", Part::Any, {Variant::LowQuality}, true, 55, 0}, // 58
