@@ -359,8 +359,7 @@ CameraWeights WeighCameras(const std::vector<Lab>& bands, const std::vector<Lab>
     // On a body nowhere nearly white, taken as clipped is taken as it is, and weighs nothing of its own.
     const bool whitish
         = std::any_of(bodyAtBands.begin(), bodyAtBands.end(), [](const Lab& body) { return WhiteShare(body) > 0; });
-    const auto possible
-        = [&](std::size_t way) { return whitish || !TakenAsClipped(way); };
+    const auto possible = [&](std::size_t way) { return whitish || !TakenAsClipped(way); };
     double best = -1e300;
     for (std::size_t way = 0; way < kWays; ++way)
         if (possible(way))

@@ -5,8 +5,8 @@
 
 #include "BandFinder.h"
 #include "BodyFinder.h"
-#include "RingDecoder.h"
 #include "ReadingDirection.h"
+#include "RingDecoder.h"
 #include "WorkingPhoto.h"
 
 #include <opencv2/imgproc.hpp>

@@ -166,8 +166,8 @@ struct Tally {
 
     void Print(const char* set) const
     {
-        std::printf("%s: %d of %d right, %d called sure, %d of them wrong; the likelihood shown %.1f points off\n",
-            set, right, photos, sure, sureAndWrong, LikelihoodGap());
+        std::printf("%s: %d of %d right, %d called sure, %d of them wrong; the likelihood shown %.1f points off\n", set,
+            right, photos, sure, sureAndWrong, LikelihoodGap());
     }
 };
 
