@@ -236,6 +236,9 @@ double RankOf(const CandidateReading& c)
         - (AllRingsAlike(c.reading) ? kAllAlikeCost : 0.0) - (ReadsAStandardValue(c.reading) ? 0.0 : kUnsoldValueCost);
 }
 
+// How much lead evidence a candidate needs to count as having leads, and as showing them plainly.
+constexpr double kLeadsSeen = 0.5, kLeadsPlain = 0.9;
+
 // Two resistors are refused only where each reads as one, about as well: what else stands out, a glint,
 // the edge of a board, a lead, never reads so.
 constexpr double kSecondPartMargin = 1.5;
@@ -360,9 +363,9 @@ bool AnotherPartMayLieApart(const std::vector<CandidateReading>& read)
             return false;
         const bool sameBody = std::abs(other.bodyChroma - best.bodyChroma) < kSameBodyChroma;
         // A body of the part's colour, shaped as one, with a lead at each end, whose rings are too few to read.
-        constexpr double kLeadsSeen = 0.9, kBodyShape = 0.3;
+        constexpr double kBodyShape = 0.3;
         if (other.reading.status != PhotoStatus::Read)
-            return sameBody && other.body.leadEvidence >= kLeadsSeen && ShapeScore(other.body) > kBodyShape;
+            return sameBody && other.body.leadEvidence >= kLeadsPlain && ShapeScore(other.body) > kBodyShape;
         if (other.ringContrast <= 0.75 * kClearContrast || !SomeRingHasAHue(other.reading.readings.front())
             || AllRingsAlike(other.reading))
             return false;
@@ -449,7 +452,6 @@ bool AnotherBodyAlongside(const cv::Mat& lab, const BodyLine& line)
 // close crop is no ring of it (of the microscope's photos, 21 more read right so).
 bool RingOf(const CandidateReading& ring, const CandidateReading& body)
 {
-    constexpr double kLeadsSeen = 0.5;
     if (body.reading.status != PhotoStatus::Read || body.body.line.width < 1.5 * ring.body.line.width
         || ring.body.leadEvidence >= kLeadsSeen || ring.rank >= body.rank)
         return false;
@@ -469,7 +471,7 @@ bool RingOf(const CandidateReading& ring, const CandidateReading& body)
 // where the real lead runs past its ends.
 bool CrossesABody(const BodyCandidate& cross, const CandidateReading& body)
 {
-    constexpr double kLeadsSeen = 0.5, kLeadsPlain = 0.9, kNoLeads = 0.25;
+    constexpr double kNoLeads = 0.25;
     const bool thinner = body.body.line.width >= 1.3 * cross.line.width;
     const double leadsNeeded = body.reading.status == PhotoStatus::Read ? kLeadsSeen : kLeadsPlain;
     if (body.body.leadEvidence < leadsNeeded || (!thinner && cross.leadEvidence >= kNoLeads))

@@ -26,7 +26,7 @@ std::optional<PhotoCandidate> TurnedRound(const PhotoCandidate& candidate);
 /// Whether two bands' colours measured clearly apart in neutral light, as a bright red and a darker
 /// red-brown beside it: such rings are not the same colour.
 bool ClearlyApart(const BandSighting& x, const BandSighting& y);
-/// How far apart two bands' colours measured in neutral light, lightness weighed half: 18 is clearly apart.
+/// How far apart two bands' colours measured in neutral light, lightness weighed half: 15 is clearly apart.
 double NeutralDifference(const BandSighting& x, const BandSighting& y);
 
 /// For each ring of `candidate`, from ring 1, the band it was seen as, of `bandCount` from the body's `from`
