@@ -14,7 +14,7 @@ struct BodyBands {
     std::vector<BandSighting> bands; ///< from the body's `from` end to its `to` end
     std::vector<ColourLikelihoods> fits; ///< for each band, how well it fits each ring colour (`ColourFits`)
     Lab bodyColour; ///< its median, between the rings
-    BodyKind kind; ///< beige or blue
+    BodyKind kind; ///< beige, blue or green
     /// How many working pixels the rings' edges take to rise from a fifth of their contrast to four fifths,
     /// at the median: about one in a sharp photo, many in a blurred one.
     double edgeWidth = 0;

@@ -55,13 +55,19 @@ double Distance2(const Lab& x, const RingColour& ring)
 
 BodyKind KindOfBody(const Lab& body, const std::optional<Lab>& surround)
 {
+    // Paper and cloth are nearly grey: against such a surface the light's cast can be told from the body's
+    // own colour, since a cast turns both alike. A coloured surface (wood, a board) tells nothing of the light.
+    constexpr double kGreyish = 25;
+    const bool greyishSurround = surround && std::hypot(surround->a, surround->b) < kGreyish;
+    // No beige or blue body looks this green in any light of the shared photos (the greenest blue ones reach
+    // a* -12 only with b* below -8): a green make, unless a greyish surface round it is as green.
+    constexpr double kGreenFrom = -12; // a*
+    if (body.a < kGreenFrom && body.b > -4 && (!greyishSurround || body.a - surround->a < kGreenFrom))
+        return BodyKind::Green;
     if (body.b < -6 && body.a < 5)
         return BodyKind::Blue;
-    // Paper and cloth are nearly grey: where the body is much bluer than such a surface round it, the light
-    // is warm and the body blue. A coloured surface (wood, a board) tells nothing of the light.
-    constexpr double kGreyish = 25;
-    if (surround && std::hypot(surround->a, surround->b) < kGreyish && body.b < 12 && body.b - surround->b < -10
-        && body.a - surround->a < 5)
+    // Where the body is much bluer than a greyish surface round it, the light is warm and the body blue.
+    if (greyishSurround && body.b < 12 && body.b - surround->b < -10 && body.a - surround->a < 5)
         return BodyKind::Blue;
     return BodyKind::Beige;
 }
@@ -154,8 +160,9 @@ Lab Neutralised(const Lab& colour, const Lab& body, BodyKind kind, bool takenAsC
     const double least = kLeastExposure + clipped * (1.0 - kLeastExposure);
     const double exposure = std::clamp(Luminance(expected) / std::max(Luminance(seen), 1e-3), least, kMostExposure);
     // Beige bodies differ little in hue from maker to maker, blue ones from cyan to nearly violet: a blue
-    // body tells less of the light's cast.
-    const double castShare = (kind == BodyKind::Blue ? 0.3 : 0.7) * (1.0 - clipped);
+    // body tells less of the light's cast, and a green one, of no usual colour, nothing but its exposure.
+    const double makersCast = kind == BodyKind::Beige ? 0.7 : kind == BodyKind::Blue ? 0.3 : 0.0;
+    const double castShare = makersCast * (1.0 - clipped);
     const Linear balanced{ring.r * Gain(expected.r, seen.r, exposure, castShare),
         ring.g * Gain(expected.g, seen.g, exposure, castShare), ring.b * Gain(expected.b, seen.b, exposure, castShare)};
     Lab corrected = ToLab({std::max(balanced.r, 0.0), std::max(balanced.g, 0.0), std::max(balanced.b, 0.0)});
@@ -198,12 +205,13 @@ constexpr LearntRow kRingsOnBlue[TResistanceModel::kColorCount] = {
 };
 
 // A ring colour as it looks on this kind of body. The paint is thin, and a little of the body shows through
-// it and glows round it: on a blue body, yellow looks greenish and white bluish. Where no row was learnt for
+// it and glows round it: on a blue body, yellow looks greenish and white bluish. Green bodies are too rare to
+// have been learnt from; on them the rings are taken as on beige. Where no row was learnt for
 // blue bodies, each colour of the beige table moves part of the way from beige to blue, and less is known
 // of how far, so each spreads wider.
 RingColour OnBody(const RingColour& ring, BodyKind kind, std::size_t colour)
 {
-    if (kind == BodyKind::Beige)
+    if (kind != BodyKind::Blue)
         return ring;
     if (kRingsOnBlue[colour].learnt)
         return kRingsOnBlue[colour].ring;
@@ -305,7 +313,7 @@ Lab AsInGentleLight(Lab colour, BodyKind kind)
 RingColour LookOf(std::size_t colour, BodyKind kind, std::size_t way)
 {
     const std::size_t camera = CameraOf(way);
-    if (camera > 0 && kind == BodyKind::Beige && kRingsOnBeige[camera - 1][colour].learnt)
+    if (camera > 0 && kind != BodyKind::Blue && kRingsOnBeige[camera - 1][colour].learnt)
         return kRingsOnBeige[camera - 1][colour].ring;
     return OnBody(kRingColours[colour], kind, colour);
 }

@@ -15,10 +15,11 @@ struct Lab {
     double b;
 };
 
-/// The two kinds of body whose colour makers keep to, and from which the light is read.
-enum class BodyKind { Beige, Blue };
+/// The two kinds of body whose colour makers keep to, and from which the light is read; and green bodies,
+/// whose colour tells nothing of the light but its strength.
+enum class BodyKind { Beige, Blue, Green };
 
-/// Which kind a body of this colour is: clearly blue, or blue beside what surrounds it where the photo
+/// Which kind a body of this colour is: clearly green or blue, or so beside what surrounds it where the photo
 /// shows a surface round it (`surround`), since a cast turns both alike; else beige.
 BodyKind KindOfBody(const Lab& body, const std::optional<Lab>& surround);
 
@@ -35,7 +36,7 @@ CameraWeights WeighCameras(const std::vector<Lab>& bands, const std::vector<Lab>
 
 /// How likely a band of colour `band` is each of the twelve colours, judged against the body it sits on
 /// rather than absolutely: the light and the camera shift every colour of a photo alike, and the body,
-/// beige or blue, is a colour of known kind that the shift can be read from.
+/// beige or blue, is a colour of known kind that the shift can be read from (a green one, of its strength only).
 ColourLikelihoods JudgeBandColour(const Lab& band, const Lab& body, BodyKind kind, const CameraWeights& cameras = {});
 
 /// How well a band of colour `band` fits each of the twelve ring colours, as a log-likelihood without its

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -157,6 +158,59 @@ TEST(ColoursOfOneCamera, NoBandsWeighEveryCameraAlike)
     ASSERT_EQ(waysOfWeight.size(), 2U);
     EXPECT_GE(waysOfWeight.rbegin()->second, 2); // the cameras, as the rings look
     EXPECT_EQ(waysOfWeight.begin()->second, waysOfWeight.rbegin()->second); // each of them in a harsh light
+}
+
+// A body's kind from its colour and, where a greyish surface is seen round it, from that surface: a cast
+// turns both alike, while a maker's colour is the body's alone.
+struct BodyCase {
+    const char* name;
+    Lab body;
+    std::optional<Lab> surround;
+    BodyKind kind;
+};
+
+void PrintTo(const BodyCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const BodyCase kBodies[] = {
+    {"Beige", {74, 8, 24}, std::nullopt, BodyKind::Beige},
+    {"Blue", {62, -8, -26}, std::nullopt, BodyKind::Blue},
+    {"BlueInWarmLightOnPaper", {50, 2, 4}, Lab{85, 3, 18}, BodyKind::Blue},
+    {"BlueAsGreenAsTheMicroscopeShowsIt", {31, -12, -8}, std::nullopt, BodyKind::Blue},
+    {"Green", {73, -21, 16}, std::nullopt, BodyKind::Green},
+    {"GreenOnGreyPaper", {73, -21, 16}, Lab{88, -1, 2}, BodyKind::Green},
+    {"BeigeInGreenLightOnPaperAsGreen", {60, -14, 14}, Lab{80, -15, 2}, BodyKind::Beige},
+};
+
+class BodyKinds : public testing::TestWithParam<BodyCase> { };
+
+TEST_P(BodyKinds, AreToldFromTheBodyAndWhatSurroundsIt)
+{
+    EXPECT_EQ(KindOfBody(GetParam().body, GetParam().surround), GetParam().kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, BodyKinds, testing::ValuesIn(kBodies), [](const auto& row) { return std::string(row.param.name); });
+
+// A green body's colour is the maker's, not the light's: undone as a cast, its green turns every ring on it
+// redder: black reads as brown, brown as red, red and gold as orange.
+TEST(ColoursOfOneCamera, RingsOnAGreenBodyKeepTheirColours)
+{
+    const Lab green{73, -21, 16};
+    const BodyKind kind = KindOfBody(green, Lab{88, -1, 2});
+    const std::vector<SeenRing> rings{
+        {Brown, {40, 23, 20}}, {Black, {24, 2, 4}}, {Red, {48, 62, 25}}, {Gold, {54, 13, 31}}};
+    std::vector<Lab> bands;
+    for (const SeenRing& ring : rings)
+        bands.push_back(ring.seen);
+    const CameraWeights cameras = WeighCameras(bands, std::vector<Lab>(bands.size(), green), kind);
+    for (const SeenRing& ring : rings) {
+        const ColourLikelihoods likelihoods = JudgeBandColour(ring.seen, green, kind, cameras);
+        EXPECT_EQ(std::max_element(likelihoods.begin(), likelihoods.end()) - likelihoods.begin(), ring.colour)
+            << "L " << ring.seen.L << " a " << ring.seen.a << " b " << ring.seen.b;
+    }
 }
 
 } // namespace

@@ -218,6 +218,20 @@ const LightBody kLightBodies[] = {
 INSTANTIATE_TEST_SUITE_P(NearlyWhite, LightBodies, testing::ValuesIn(kLightBodies),
     [](const auto& row) { return std::string(row.param.name); });
 
+// Bodies of the colours some makers use instead of beige or blue, on a light surface. A green body tells
+// nothing of the light's cast: taken as beige, its green undone as a cast turned brown and red rings orange. A teal one
+// is read as blue where it is bluer, as the bluer of them are.
+const LightBody kOtherColours[] = {
+    {"GreenBody", {0.7, 1.03, 1.0}, 1.0, 235, 27}, // 30 (7 with every body beige or blue)
+    {"LightGreenBody", {0.85, 1.15, 1.05}, 1.0, 235, 27}, // 30 (28)
+    {"TealBody", {0.51, 0.92, 1.13}, 1.0, 235, 18}, // 21 (5)
+    {"PinkBody", {1.07, 0.87, 1.13}, 1.0, 235, 26}, // 29 (29)
+    {"GreyBody", {0.79, 0.92, 1.13}, 1.0, 235, 22}, // 25 (25)
+};
+
+INSTANTIATE_TEST_SUITE_P(OtherColours, LightBodies, testing::ValuesIn(kOtherColours),
+    [](const auto& row) { return std::string(row.param.name); });
+
 // A phone's photo of a part on the desk: 12 megapixels, the part a few hundred of them long. The copy the
 // reader searches, 1000 pixels a side, shows its rings a few pixels wide; the photo itself, many.
 struct LargePhoto {
