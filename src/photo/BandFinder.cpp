@@ -37,22 +37,30 @@ std::vector<Lab> Profile(const cv::Mat& lab, const BodyLine& body)
     return profile;
 }
 
+// How many points at each end of a profile lie on the body's rounded end caps, which hold no ring.
+std::size_t EndCap(std::size_t n)
+{
+    return n * 6 / 100;
+}
+
+std::vector<double> DistancesTo(const std::vector<Lab>& colours, const Lab& to)
+{
+    std::vector<double> distances;
+    for (const Lab& colour : colours)
+        distances.push_back(Difference(colour, to));
+    return distances;
+}
+
 // The body's own colour at each point of the profile. Light often falls off from one end of a body to the
-// other, so the body is taken as its median colour and a straight trend along it, fitted to the points
-// nearest that median: those are body, not ring, as long as rings cover less than half of it.
-std::vector<Lab> BodyColourAlong(const std::vector<Lab>& profile, std::size_t cap)
+// other, so the body is taken as a colour it shows (`seen`) and a straight trend along it, fitted to the
+// points between the end caps within `near` of that colour.
+std::vector<Lab> BodyColourAlong(const std::vector<Lab>& profile, std::size_t cap, const Lab& seen, double near)
 {
     const std::size_t n = profile.size();
-    const Lab median = MedianLab(std::vector<Lab>(
-        profile.begin() + static_cast<std::ptrdiff_t>(cap), profile.end() - static_cast<std::ptrdiff_t>(cap)));
-    std::vector<double> distances;
-    for (std::size_t i = cap; i + cap < n; ++i)
-        distances.push_back(Difference(profile[i], median));
-    const double near = Median(distances);
     double sumT = 0, sumTT = 0, count = 0;
     Lab sum{0, 0, 0}, sumWithT{0, 0, 0};
     for (std::size_t i = cap; i + cap < n; ++i) {
-        if (Difference(profile[i], median) > near)
+        if (Difference(profile[i], seen) > near)
             continue;
         const double t = static_cast<double>(i) / static_cast<double>(n);
         const Lab& c = profile[i];
@@ -64,7 +72,7 @@ std::vector<Lab> BodyColourAlong(const std::vector<Lab>& profile, std::size_t ca
     }
     const double spread = count * sumTT - sumT * sumT;
     if (count < 3 || spread <= 1e-9)
-        return std::vector<Lab>(n, median);
+        return std::vector<Lab>(n, seen);
     const auto slope = [&](double s, double st) { return (count * st - sumT * s) / spread; };
     const Lab rise{slope(sum.L, sumWithT.L), slope(sum.a, sumWithT.a), slope(sum.b, sumWithT.b)};
     const double meanT = sumT / count;
@@ -177,11 +185,12 @@ std::optional<double> EdgeWidth(
     return std::accumulate(rises.begin(), rises.end(), 0.0) / static_cast<double>(rises.size());
 }
 
-BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const std::optional<Lab>& surround)
+// The bands along a body whose own colour at each point is `bodyColour`.
+BodyBands BandsAgainst(const std::vector<Lab>& profile, const BodyLine& body, const std::optional<Lab>& surround,
+    const std::vector<Lab>& bodyColour)
 {
     const std::size_t n = profile.size();
-    const std::size_t cap = n * 6 / 100; // the rounded end caps hold no ring
-    const std::vector<Lab> bodyColour = BodyColourAlong(profile, cap);
+    const std::size_t cap = EndCap(n);
     const BodyKind kind = KindOfBody(MedianLab(bodyColour), surround);
     // Contrast is judged in neutral light: an underexposed photo shows its rings faint.
     std::vector<double> contrast(n, 0);
@@ -259,6 +268,48 @@ BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const s
         found.edgeWidth = Median(edgeWidths);
     LeaveOutWhatLiesBeyond(found, atCap);
     return found;
+}
+
+// How well the bands fit ring colours, on average: near 0 where each looks like a printed ring.
+double MeanFit(const BodyBands& found)
+{
+    if (found.fits.empty())
+        return -1e9;
+    double sum = 0;
+    for (const ColourLikelihoods& fits : found.fits)
+        sum += *std::max_element(fits.begin(), fits.end());
+    return sum / static_cast<double>(found.fits.size());
+}
+
+// The bands along a body. Its colour is what most of it shows, but five wide rings packed close can cover
+// more of it than the body does between them: then that median is a ring's colour, and the "bands" found
+// against it are the body between the rings, which fit no ring colour. Where they fit poorly, the body is
+// tried as the colour of what lay apart from that median, and taken so where its bands fit clearly better
+// (of the microscope's photos, 597 read right so, 594 without).
+BodyBands BandsOf(const std::vector<Lab>& profile, const BodyLine& body, const std::optional<Lab>& surround)
+{
+    const std::size_t n = profile.size(), cap = EndCap(n);
+    const std::vector<Lab> middle(
+        profile.begin() + static_cast<std::ptrdiff_t>(cap), profile.end() - static_cast<std::ptrdiff_t>(cap));
+    // The body is the half of the points nearest the median.
+    const Lab median = MedianLab(middle);
+    const double near = Median(DistancesTo(middle, median));
+    BodyBands found = BandsAgainst(profile, body, surround, BodyColourAlong(profile, cap, median, near));
+    constexpr double kPoorFit = -8, kClearlyBetter = 4;
+    constexpr std::size_t kLeastGaps = 3; // between four rings or more
+    if (found.bands.size() < kLeastGaps || MeanFit(found) >= kPoorFit)
+        return found;
+    std::vector<Lab> apart;
+    for (const Lab& colour : middle)
+        if (Difference(colour, median) > near)
+            apart.push_back(colour);
+    if (apart.size() < 3)
+        return found;
+    // Or it is the half of the other points nearest their median.
+    const Lab other = MedianLab(apart);
+    BodyBands again = BandsAgainst(
+        profile, body, surround, BodyColourAlong(profile, cap, other, Median(DistancesTo(apart, other))));
+    return MeanFit(again) > MeanFit(found) + kClearlyBetter ? again : found;
 }
 
 // The colour of the surface round the body, beside its middle, where the photo shows it there.

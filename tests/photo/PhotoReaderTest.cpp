@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 
 namespace {
@@ -424,19 +425,20 @@ TEST(LineAlongTheBody, ReadsTheRingsWhereverTheHandStopped)
 INSTANTIATE_TEST_SUITE_P(
     RealPhotoTraps, Traps, testing::ValuesIn(kTraps), [](const auto& row) { return std::string(row.param.name); });
 
-// A straight blue body filling a strip, in CIELAB, with dark rings at `rings` along it and one faint mark, a
-// ring of nearly the body's own colour, at `faint`.
-cv::Mat StraightBlueBody(const std::vector<double>& rings, double faint)
+// A straight blue body filling a strip, in CIELAB, with dark rings at `rings` along it, each `ringWidth` of
+// its length, and one faint mark, a ring of nearly the body's own colour, at `faint`.
+cv::Mat StraightBlueBody(const std::vector<double>& rings, std::optional<double> faint, double ringWidth = 0.04)
 {
     const Lab body{55, -12, -32}, dark{22, 2, 4}, violetShade{52, -9, -32};
     cv::Mat lab(60, 400, CV_32FC3, cv::Scalar(body.L, body.a, body.b));
     const auto paint = [&](double place, const Lab& colour) {
-        const int middle = static_cast<int>(place * lab.cols), half = lab.cols / 50;
+        const int middle = static_cast<int>(place * lab.cols), half = static_cast<int>(ringWidth * lab.cols / 2);
         lab.colRange(middle - half, middle + half).setTo(cv::Scalar(colour.L, colour.a, colour.b));
     };
     for (const double place : rings)
         paint(place, dark);
-    paint(faint, violetShade);
+    if (faint)
+        paint(*faint, violetShade);
     return lab;
 }
 
@@ -472,5 +474,18 @@ const FaintRing kFaintRings[] = {
 
 INSTANTIATE_TEST_SUITE_P(BandsAlongABody, FaintRings, testing::ValuesIn(kFaintRings),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Five wide dark rings packed close cover more of a body than it shows between them, so that what most of it
+// shows is the rings' colour: the rings are still the bands on a blue body, not the gaps between them read as
+// white rings on a dark one.
+TEST(BandsAlongABody, RingsCoveringMostOfTheBodyAreTheBands)
+{
+    const BodyBands found
+        = FindBands(StraightBlueBody({0.2, 0.34, 0.48, 0.62, 0.8}, std::nullopt, 0.12), {{0, 30}, {399, 30}, 40}, 1.0);
+    EXPECT_EQ(found.kind, BodyKind::Blue);
+    ASSERT_EQ(found.bands.size(), 5U);
+    for (const BandSighting& band : found.bands)
+        EXPECT_TRUE(band.colour == Black || band.colour == Brown) << band.position << ": " << band.colour;
+}
 
 } // namespace
