@@ -205,10 +205,10 @@ constexpr LearntRow kRingsOnBlue[TResistanceModel::kColorCount] = {
 };
 
 // A ring colour as it looks on this kind of body. The paint is thin, and a little of the body shows through
-// it and glows round it: on a blue body, yellow looks greenish and white bluish. Green bodies are too rare to
-// have been learnt from; on them the rings are taken as on beige. Where no row was learnt for
+// it and glows round it: on a blue body, yellow looks greenish and white bluish. Where no row was learnt for
 // blue bodies, each colour of the beige table moves part of the way from beige to blue, and less is known
-// of how far, so each spreads wider.
+// of how far, so each spreads wider. Green bodies are too rare to have been learnt from: on them the rings
+// are taken as on beige.
 RingColour OnBody(const RingColour& ring, BodyKind kind, std::size_t colour)
 {
     if (kind != BodyKind::Blue)

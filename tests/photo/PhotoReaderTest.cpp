@@ -220,8 +220,8 @@ INSTANTIATE_TEST_SUITE_P(NearlyWhite, LightBodies, testing::ValuesIn(kLightBodie
     [](const auto& row) { return std::string(row.param.name); });
 
 // Bodies of the colours some makers use instead of beige or blue, on a light surface. A green body tells
-// nothing of the light's cast: taken as beige, its green undone as a cast turned brown and red rings orange. A teal one
-// is read as blue where it is bluer, as the bluer of them are.
+// nothing of the light's cast: taken as beige, its green undone as a cast turned brown and red rings orange.
+// A teal body is taken as green where it is greener than any blue body of the shared photos, else as blue.
 const LightBody kOtherColours[] = {
     {"GreenBody", {0.7, 1.03, 1.0}, 1.0, 235, 27}, // 30 (7 with every body beige or blue)
     {"LightGreenBody", {0.85, 1.15, 1.05}, 1.0, 235, 27}, // 30 (28)
