@@ -541,15 +541,22 @@ BodySearch BodyFinder::FindRegionsOfOneColour(const std::vector<BodyCandidate>& 
     for (const cv::Mat& mask : FUsualMasks)
         AddRowsOfRings(mask, FLab, found);
     // Those already found the usual way are not read again; of the rest, the few shaped most like a body
-    // with its leads, since reading each costs as much as a photo's usual search.
+    // with its leads, since reading each costs as much as a photo's usual search. Of a body found twice, the
+    // view shaped more like one is kept: a region of the surface's colour may take in the body and more,
+    // where its rings alone outline it (of the microscope's photos, 602 read right so, 597 with the first
+    // view found kept).
     std::vector<BodyCandidate> unseen;
     for (BodyCandidate candidate : found) {
         candidate.line = Scaled(candidate.line, 1.0 / FCoarse);
         candidate.core = {candidate.core.x / FCoarse, candidate.core.y / FCoarse};
         const auto same = [&](const BodyCandidate& kept) { return SameBody(kept, candidate); };
-        if (std::none_of(alreadyFound.begin(), alreadyFound.end(), same)
-            && std::none_of(unseen.begin(), unseen.end(), same))
+        if (std::any_of(alreadyFound.begin(), alreadyFound.end(), same))
+            continue;
+        const auto twice = std::find_if(unseen.begin(), unseen.end(), same);
+        if (twice == unseen.end())
             unseen.push_back(candidate);
+        else if (ShapeScore(candidate) > ShapeScore(*twice))
+            *twice = candidate;
     }
     std::stable_sort(unseen.begin(), unseen.end(),
         [](const BodyCandidate& x, const BodyCandidate& y) { return ShapeScore(x) > ShapeScore(y); });

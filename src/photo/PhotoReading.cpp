@@ -660,8 +660,10 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     LeaveOutRings(read);
     if (read.empty())
         return nothingFound();
+    // A second part reads as a value makers sell: stripes of foil beside the part read as rings of any value.
     const auto second = std::find_if(read.begin() + 1, read.end(), [&](const CandidateReading& other) {
-        return ReadsAsResistor(other) && !AllRingsAlike(other.reading) && Apart(other.body, read.front().body);
+        return ReadsAsResistor(other) && ReadsAStandardValue(other.reading) && !AllRingsAlike(other.reading)
+            && Apart(other.body, read.front().body);
     });
     if (ReadsAsResistor(read.front()) && second != read.end()
         && second->score > read.front().score - kSecondPartMargin) {

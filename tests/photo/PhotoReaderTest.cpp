@@ -330,7 +330,7 @@ TEST_P(TwoPartsInAPhoto, ReadAsDemanded)
 // Each set demands a little less than it tells now; beside it, what it told and how many read sure when two
 // outlines counted as one body wherever their middles lay nearer than a body's length.
 const TwoParts kTwoParts[] = {
-    {"SideBySideTouching", 1.0, 0, 6}, // 7 of 12 (0, and 6 read sure)
+    {"SideBySideTouching", 1.0, 0, 9}, // 10 of 12 (7 where a body found twice kept its first view; 0, and 6 read sure)
     {"SideBySideApart", 1.5, 0, 11}, // 12 (0, 9 sure)
     {"SideBySideFarApart", 3.0, 0, 11}, // 12 (11, 1 sure)
     {"SideBySideStaggered", 1.2, 0.4, 11}, // 12 (1, 10 sure)

@@ -376,6 +376,17 @@ TEST(RealPhotoTraps, ALeadAcrossAGlintIsNoSecondResistor)
     }
 }
 
+// Foil beside a part shows stripes that read as rings, of no value makers sell (violet, violet, silver and
+// silver, 0.77 ohm): no second resistor, where the part's own view shaped most like a body is read.
+TEST(RealPhotoTraps, StripesOfNoValueMakersSellAreNoSecondResistor)
+{
+    using enum TResistanceModel::ColorIndex;
+    const PhotoReading reading
+        = Read(Loaded(kFolder + QStringLiteral("/traps/brown-green-black-red-brown-5B-15K-T1-9.jpg")));
+    EXPECT_NE(reading.problem, PhotoProblem::MoreThanOne) << reading.reason;
+    EXPECT_TRUE(ValueRight(reading, {Brown, Green, Black, Red, Brown})) << reading.reason;
+}
+
 // Where the photo itself stands in the way, the reader says what would mend it and is never sure: a part
 // shrunk until its rings are a few pixels wide, or blurred past their edges. As taken it says nothing.
 struct Hindrance {
