@@ -219,15 +219,15 @@ constexpr Variant kEveryVariant[] = {Variant::CloseCrop, Variant::Smaller, Varia
 
 // The figure each set demands stands beside it, with what reads right now. The fixed camera's
 // sets, as taken, demand what the reader is to do on a stranger's photos: 95 %. No reading called sure may
-// be wrong in any set. The likelihood shown is at most 10 points off in any (the microscope's parts 6.4 and
-// its changed photos 4.8 points now, 10.3 and 11.1 with the likelihoods as the rings give them).
+// be wrong in any set. The likelihood shown is at most 10 points off in any (the microscope's parts 5.1 and
+// its changed photos 3.0 points now, 10.3 and 11.1 with the likelihoods as the rings give them).
 const RealSet kSets[] = {
     {"FixedCameraTuned", "fixed-camera", Part::Tuned, {}, false, 65, 0}, // 68 of 68
     {"FixedCameraHeldOut", "fixed-camera", Part::HeldOut, {}, false, 57, 0}, // 60 of 60
     {"Microscope", ".", Part::Any, {}, false, 6, 0}, // 6 of 6
     // One photo of each of the microscope's 64 parts (real/microscope), on wood, papers, card and foil: the
     // camera the reader is least tuned to, though its blue-bodied parts taught it how rings look on blue.
-    {"MicroscopeParts", "microscope", Part::Any, {}, false, 54, 0}, // 58 of 64
+    {"MicroscopeParts", "microscope", Part::Any, {}, false, 54, 0}, // 57 of 64
     // One photo of each of the fixed camera's 60 parts, changed as other cameras would have taken it.
     {"CloseCrop", "fixed-camera", Part::Any, {Variant::CloseCrop}, true, 56, 0}, // 59
     {"Smaller", "fixed-camera", Part::Any, {Variant::Smaller}, true, 56, 0}, // 60
@@ -238,7 +238,7 @@ const RealSet kSets[] = {
     {"CoolCast", "fixed-camera", Part::Any, {Variant::CoolCast}, true, 56, 0}, // 60
     {"Blurred", "fixed-camera", Part::Any, {Variant::Blurred}, true, 55, 0}, // 59
     {"LowQuality", "fixed-camera", Part::Any, {Variant::LowQuality}, true, 55, 0}, // 58
-    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 55, 0}, // 59
+    {"BusyBackground", "fixed-camera", Part::Any, {Variant::BusyBackground}, true, 55, 0}, // 58
     {"WhitePaper", "fixed-camera", Part::Any, {Variant::WhitePaper}, true, 56, 0}, // 60
     {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 55, 0}, // 60
     {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 60
