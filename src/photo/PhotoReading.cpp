@@ -392,19 +392,24 @@ bool AnotherViewDisagrees(const std::vector<CandidateReading>& read)
 
 // Of the views of the likeliest body, found other ways and ranked nearly as high, the one whose colours fit
 // printed rings best comes first: what ranks the bodies weighs how clearly their rings stand out, which
-// tells a body from a surface's stripes, and says nothing of which view of one body reads it right.
+// tells a body from a surface's stripes, and says nothing of which view of one body reads it right. A view
+// of one body is not more than twice as long as another: the photo read whole as a close crop is no view of
+// a part lying in it (of the microscope's photos, 603 read right so, 602 without).
 void BestViewFirst(std::vector<CandidateReading>& read)
 {
     constexpr double kNearlyAsHigh = 1.0;
     constexpr double kAlong = 0.95; // the cosine of about 18 degrees
+    constexpr double kMostLonger = 2.0;
     if (read.empty() || read.front().reading.status != PhotoStatus::Read)
         return;
     const BodyLine& first = read.front().body.line;
     const auto viewOfTheFirst = [&](const CandidateReading& other) {
         const BodyLine& line = other.body.line;
+        const double longer
+            = std::max(LengthOf(line), LengthOf(first)) / std::max(std::min(LengthOf(line), LengthOf(first)), 1e-9);
         return other.reading.status == PhotoStatus::Read && !Apart(other.body, read.front().body)
             && std::abs(RunOf(line).dot(RunOf(first))) > kAlong * LengthOf(line) * LengthOf(first)
-            && other.rank > read.front().rank - kNearlyAsHigh;
+            && longer <= kMostLonger && other.rank > read.front().rank - kNearlyAsHigh;
     };
     auto best = read.begin();
     for (auto other = read.begin() + 1; other != read.end(); ++other)

@@ -387,6 +387,16 @@ TEST(RealPhotoTraps, StripesOfNoValueMakersSellAreNoSecondResistor)
     EXPECT_TRUE(ValueRight(reading, {Brown, Green, Black, Red, Brown})) << reading.reason;
 }
 
+// A small part on wood: the photo read whole as a close crop gives brown, brown, gold and gold, and fits
+// printed rings better than the part's own view does, but it is no view of the part.
+TEST(RealPhotoTraps, ThePhotoReadWholeIsNoViewOfAPartInIt)
+{
+    using enum TResistanceModel::ColorIndex;
+    const PhotoReading reading
+        = Read(Loaded(kFolder + QStringLiteral("/microscope/red-violet-yellow-gold-4B-270K-T5-1.jpg")));
+    EXPECT_TRUE(ValueRight(reading, {Red, Violet, Yellow, Gold})) << reading.reason;
+}
+
 // Where the photo itself stands in the way, the reader says what would mend it and is never sure: a part
 // shrunk until its rings are a few pixels wide, or blurred past their edges. As taken it says nothing.
 struct Hindrance {
