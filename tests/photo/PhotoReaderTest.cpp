@@ -211,7 +211,7 @@ TEST_P(LightBodies, ReadAsDemanded)
 // hardly seen.
 const LightBody kLightBodies[] = {
     {"CreamBody", {1.1, 1.22, 1.4}, 1.0, 245, 27}, // 29 of 30
-    {"WhiteBody", {1.14, 1.33, 1.63}, 1.0, 200, 25}, // 27 (24 with every body taken as the maker's)
+    {"WhiteBody", {1.14, 1.33, 1.63}, 1.0, 200, 25}, // 28 (24 with every body taken as the maker's)
     {"WhiteBodyGreySurface", {1.14, 1.33, 1.63}, 1.0, 160, 25}, // 28 (24)
     {"BeigeBodyClippedByTheLight", {1.0, 1.0, 1.0}, 1.45, 245, 27}, // 30 (30)
 };
@@ -225,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(NearlyWhite, LightBodies, testing::ValuesIn(kLightBodie
 const LightBody kOtherColours[] = {
     {"GreenBody", {0.7, 1.03, 1.0}, 1.0, 235, 27}, // 30 (7 with every body beige or blue)
     {"LightGreenBody", {0.85, 1.15, 1.05}, 1.0, 235, 27}, // 30 (28)
-    {"TealBody", {0.51, 0.92, 1.13}, 1.0, 235, 18}, // 21 (5)
+    {"TealBody", {0.51, 0.92, 1.13}, 1.0, 235, 18}, // 22 (5)
     {"PinkBody", {1.07, 0.87, 1.13}, 1.0, 235, 26}, // 29 (29)
     {"GreyBody", {0.79, 0.92, 1.13}, 1.0, 235, 22}, // 25 (25)
 };

@@ -219,7 +219,7 @@ constexpr Variant kEveryVariant[] = {Variant::CloseCrop, Variant::Smaller, Varia
 
 // The figure each set demands stands beside it, with what reads right now. The fixed camera's
 // sets, as taken, demand what the reader is to do on a stranger's photos: 95 %. No reading called sure may
-// be wrong in any set. The likelihood shown is at most 10 points off in any (the microscope's parts 5.1 and
+// be wrong in any set. The likelihood shown is at most 10 points off in any (the microscope's parts 4.1 and
 // its changed photos 3.0 points now, 10.3 and 11.1 with the likelihoods as the rings give them).
 const RealSet kSets[] = {
     {"FixedCameraTuned", "fixed-camera", Part::Tuned, {}, false, 65, 0}, // 68 of 68
@@ -227,7 +227,7 @@ const RealSet kSets[] = {
     {"Microscope", ".", Part::Any, {}, false, 6, 0}, // 6 of 6
     // One photo of each of the microscope's 64 parts (real/microscope), on wood, papers, card and foil: the
     // camera the reader is least tuned to, though its blue-bodied parts taught it how rings look on blue.
-    {"MicroscopeParts", "microscope", Part::Any, {}, false, 54, 0}, // 57 of 64
+    {"MicroscopeParts", "microscope", Part::Any, {}, false, 54, 0}, // 58 of 64
     // One photo of each of the fixed camera's 60 parts, changed as other cameras would have taken it.
     {"CloseCrop", "fixed-camera", Part::Any, {Variant::CloseCrop}, true, 56, 0}, // 59
     {"Smaller", "fixed-camera", Part::Any, {Variant::Smaller}, true, 56, 0}, // 60
