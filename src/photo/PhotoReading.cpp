@@ -405,11 +405,10 @@ void BestViewFirst(std::vector<CandidateReading>& read)
     const BodyLine& first = read.front().body.line;
     const auto viewOfTheFirst = [&](const CandidateReading& other) {
         const BodyLine& line = other.body.line;
-        const double longer
-            = std::max(LengthOf(line), LengthOf(first)) / std::max(std::min(LengthOf(line), LengthOf(first)), 1e-9);
+        const double lengths = LengthOf(line) / std::max(LengthOf(first), 1e-9);
         return other.reading.status == PhotoStatus::Read && !Apart(other.body, read.front().body)
             && std::abs(RunOf(line).dot(RunOf(first))) > kAlong * LengthOf(line) * LengthOf(first)
-            && longer <= kMostLonger && other.rank > read.front().rank - kNearlyAsHigh;
+            && lengths <= kMostLonger && lengths >= 1.0 / kMostLonger && other.rank > read.front().rank - kNearlyAsHigh;
     };
     auto best = read.begin();
     for (auto other = read.begin() + 1; other != read.end(); ++other)

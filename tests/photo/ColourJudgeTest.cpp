@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(BeigeBodies, ColoursOfOneCamera, testing::ValuesIn(kCas
 struct LightCase {
     const char* name;
     BodyKind kind;
-    std::vector<SeenRing> rings; ///< in neutral light, on a body of the usual colour of its kind
+    std::vector<SeenRing> rings; ///< in neutral light
+    std::optional<Lab> body = std::nullopt; ///< as seen; none for the usual colour of its kind
 };
 
 void PrintTo(const LightCase& c, std::ostream* os)
@@ -92,7 +93,7 @@ class RingsInAnyLight : public testing::TestWithParam<LightCase> { };
 TEST_P(RingsInAnyLight, ReadAsTheirColours)
 {
     const LightCase& c = GetParam();
-    const Lab body = ExpectedBodyColour(c.kind);
+    const Lab body = c.body.value_or(ExpectedBodyColour(c.kind));
     std::vector<Lab> bands;
     for (const SeenRing& ring : c.rings)
         bands.push_back(ring.seen);
@@ -122,24 +123,20 @@ const LightCase kLightCases[] = {
 INSTANTIATE_TEST_SUITE_P(MicroscopeParts, RingsInAnyLight, testing::ValuesIn(kLightCases),
     [](const auto& row) { return std::string(row.param.name); });
 
-// A body the light makes nearly white says little of how strong the light is: the rings on it, red, red,
-// red and gold as a phone shows them, were lit no more than dark rings show. Darkened as the body alone would
-// ask, the darkest red reads brown.
-TEST(ColoursOfOneCamera, RedRingsOnANearlyWhiteBodyStayRed)
-{
-    const Lab white{93, 1, 5};
-    const std::vector<SeenRing> rings{
-        {Red, {44, 46, 28}}, {Red, {45, 47, 29}}, {Red, {43, 45, 27}}, {Gold, {56, 10, 33}}};
-    std::vector<Lab> bands;
-    for (const SeenRing& ring : rings)
-        bands.push_back(ring.seen);
-    const CameraWeights cameras = WeighCameras(bands, std::vector<Lab>(bands.size(), white), BodyKind::Beige);
-    for (const SeenRing& ring : rings) {
-        const ColourLikelihoods likelihoods = JudgeBandColour(ring.seen, white, BodyKind::Beige, cameras);
-        EXPECT_EQ(std::max_element(likelihoods.begin(), likelihoods.end()) - likelihoods.begin(), ring.colour)
-            << "L " << ring.seen.L << " a " << ring.seen.a << " b " << ring.seen.b;
-    }
-}
+// Bodies that tell less of the light than the usual beige. One the light makes nearly white says little of
+// how strong the light is: the rings on it, red, red, red and gold as a phone shows them, were lit no more
+// than dark rings show, and darkened as the body alone would ask, the darkest red reads brown. A green body's
+// colour is the maker's, not the light's: undone as a cast, its green turns every ring on it redder, and
+// black reads as brown, brown as red, red and gold as orange.
+const LightCase kOtherBodies[] = {
+    {"RedRingsOnANearlyWhiteBody", BodyKind::Beige,
+        {{Red, {44, 46, 28}}, {Red, {45, 47, 29}}, {Red, {43, 45, 27}}, {Gold, {56, 10, 33}}}, Lab{93, 1, 5}},
+    {"RingsOnAGreenBody", BodyKind::Green,
+        {{Brown, {40, 23, 20}}, {Black, {24, 2, 4}}, {Red, {48, 62, 25}}, {Gold, {54, 13, 31}}}, Lab{73, -21, 16}},
+};
+
+INSTANTIATE_TEST_SUITE_P(OtherBodies, RingsInAnyLight, testing::ValuesIn(kOtherBodies),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // With no bands to tell, no camera weighs more than another: each way weighs as much as it is likely before
 // the rings are looked at, the rings as they look all alike, in a harsh light all alike and less; and the
@@ -193,24 +190,5 @@ TEST_P(BodyKinds, AreToldFromTheBodyAndWhatSurroundsIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Bodies, BodyKinds, testing::ValuesIn(kBodies), [](const auto& row) { return std::string(row.param.name); });
-
-// A green body's colour is the maker's, not the light's: undone as a cast, its green turns every ring on it
-// redder: black reads as brown, brown as red, red and gold as orange.
-TEST(ColoursOfOneCamera, RingsOnAGreenBodyKeepTheirColours)
-{
-    const Lab green{73, -21, 16};
-    const BodyKind kind = KindOfBody(green, Lab{88, -1, 2});
-    const std::vector<SeenRing> rings{
-        {Brown, {40, 23, 20}}, {Black, {24, 2, 4}}, {Red, {48, 62, 25}}, {Gold, {54, 13, 31}}};
-    std::vector<Lab> bands;
-    for (const SeenRing& ring : rings)
-        bands.push_back(ring.seen);
-    const CameraWeights cameras = WeighCameras(bands, std::vector<Lab>(bands.size(), green), kind);
-    for (const SeenRing& ring : rings) {
-        const ColourLikelihoods likelihoods = JudgeBandColour(ring.seen, green, kind, cameras);
-        EXPECT_EQ(std::max_element(likelihoods.begin(), likelihoods.end()) - likelihoods.begin(), ring.colour)
-            << "L " << ring.seen.L << " a " << ring.seen.a << " b " << ring.seen.b;
-    }
-}
 
 } // namespace

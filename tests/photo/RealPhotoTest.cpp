@@ -376,26 +376,42 @@ TEST(RealPhotoTraps, ALeadAcrossAGlintIsNoSecondResistor)
     }
 }
 
-// Foil beside a part shows stripes that read as rings, of no value makers sell (violet, violet, silver and
-// silver, 0.77 ohm): no second resistor, where the part's own view shaped most like a body is read.
-TEST(RealPhotoTraps, StripesOfNoValueMakersSellAreNoSecondResistor)
+// Real photos whose reading other things in them once took over, each read as its part and no second one.
+struct TrapPhoto {
+    const char* name;
+    const char* file; ///< under real/
+    std::vector<std::int32_t> colours;
+};
+
+void PrintTo(const TrapPhoto& trap, std::ostream* os)
 {
-    using enum TResistanceModel::ColorIndex;
-    const PhotoReading reading
-        = Read(Loaded(kFolder + QStringLiteral("/traps/brown-green-black-red-brown-5B-15K-T1-9.jpg")));
-    EXPECT_NE(reading.problem, PhotoProblem::MoreThanOne) << reading.reason;
-    EXPECT_TRUE(ValueRight(reading, {Brown, Green, Black, Red, Brown})) << reading.reason;
+    *os << trap.name;
 }
 
-// A small part on wood: the photo read whole as a close crop gives brown, brown, gold and gold, and fits
-// printed rings better than the part's own view does, but it is no view of the part.
-TEST(RealPhotoTraps, ThePhotoReadWholeIsNoViewOfAPartInIt)
+class TrapPhotos : public testing::TestWithParam<TrapPhoto> { };
+
+TEST_P(TrapPhotos, ReadAsTheirPart)
 {
-    using enum TResistanceModel::ColorIndex;
-    const PhotoReading reading
-        = Read(Loaded(kFolder + QStringLiteral("/microscope/red-violet-yellow-gold-4B-270K-T5-1.jpg")));
-    EXPECT_TRUE(ValueRight(reading, {Red, Violet, Yellow, Gold})) << reading.reason;
+    const PhotoReading reading = Read(Loaded(kFolder + u'/' + QString::fromLatin1(GetParam().file)));
+    EXPECT_NE(reading.problem, PhotoProblem::MoreThanOne) << reading.reason;
+    EXPECT_TRUE(ValueRight(reading, GetParam().colours)) << reading.reason;
 }
+
+using enum TResistanceModel::ColorIndex;
+
+const TrapPhoto kTrapPhotos[] = {
+    // Foil beside a part shows stripes that read as rings, of no value makers sell (violet, violet, silver
+    // and silver, 0.77 ohm): no second resistor, where the part's own view shaped most like a body is read.
+    {"StripesOfNoValueMakersSellAreNoSecondResistor", "traps/brown-green-black-red-brown-5B-15K-T1-9.jpg",
+        {Brown, Green, Black, Red, Brown}},
+    // A small part on wood: the photo read whole as a close crop gives brown, brown, gold and gold, and fits
+    // printed rings better than the part's own view does, but it is no view of the part.
+    {"ThePhotoReadWholeIsNoViewOfAPartInIt", "microscope/red-violet-yellow-gold-4B-270K-T5-1.jpg",
+        {Red, Violet, Yellow, Gold}},
+};
+
+INSTANTIATE_TEST_SUITE_P(RealPhotoTraps, TrapPhotos, testing::ValuesIn(kTrapPhotos),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Where the photo itself stands in the way, the reader says what would mend it and is never sure: a part
 // shrunk until its rings are a few pixels wide, or blurred past their edges. As taken it says nothing.
