@@ -37,9 +37,13 @@ constexpr double kOnePercentWeight = 0.7;
 constexpr Hundredths kHugeValue = 10'000'000'00;
 constexpr double kHugeValueCost = 1.0;
 // Rings whose colours measured alike are painted alike: a reading that names them differently pays this
-// for each such pair.
+// for each such pair. Alike is either what the rings' likelihoods say, or colours nearly the same in neutral
+// light: likelihoods split by a small difference where a ring lies between two colours, as a dull gold
+// multiplier beside the gold tolerance ring, one read brown and the other gold. Of the pairs of rings under
+// 6 apart in the shared photos, 606 are one colour and 11 two (black and brown on blue lie 7 apart and more).
 constexpr double kAlikeWeight = 2.0;
 constexpr double kAlike = 0.97; // Bhattacharyya overlap of two rings' likelihoods that counts as alike
+constexpr double kAlikeDifference = 6; // difference of their colours in neutral light that counts as alike
 // And rings whose colours measured clearly apart are painted apart, as a technician sees a bright red
 // beside a darker red-brown, or a red multiplier beside two orange digits: a reading that names them alike
 // pays this. A camera whose orange and red lie near each other puts a maker's red within its orange (of the
@@ -131,7 +135,8 @@ std::pair<Pairs, Pairs> AlikeAndApart(const std::vector<const BandSighting*>& ri
     Pairs alike, apart;
     for (std::size_t i = 0; i < rings.size(); ++i)
         for (std::size_t j = i + 1; j < rings.size(); ++j) {
-            if (Overlap(rings[i]->likelihoods, rings[j]->likelihoods) >= kAlike)
+            if (Overlap(rings[i]->likelihoods, rings[j]->likelihoods) >= kAlike
+                || NeutralDifference(*rings[i], *rings[j]) < kAlikeDifference)
                 alike.emplace_back(i, j);
             else if (ClearlyApart(*rings[i], *rings[j]))
                 apart.emplace_back(i, j);

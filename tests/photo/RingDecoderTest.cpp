@@ -91,4 +91,24 @@ TEST(RingDecoder, ARingMeasuredApartFromItsNeighboursIsNamedApart)
     EXPECT_EQ(readings.front().colours, (Colours{Orange, Orange, Red, Gold}));
 }
 
+// A dull gold multiplier beside the gold tolerance ring, both between the camera's brown and gold: the one
+// leans brown, the other gold, by a difference of colour too small to tell two paints apart. Painted alike,
+// they read alike: 2.2 ohms, not 220 ohms.
+TEST(RingDecoder, RingsMeasuredNearlyTheSameAreNamedAlike)
+{
+    std::vector<BandSighting> bands = EvenlySpaced({Red, Red, Brown, Gold});
+    const auto between = [](BandSighting& band, double brown, double gold) {
+        band.likelihoods.fill((1.0 - brown - gold) / (TResistanceModel::kColorCount - 2));
+        band.likelihoods[Brown] = brown;
+        band.likelihoods[Gold] = gold;
+    };
+    between(bands[2], 0.6, 0.35);
+    between(bands[3], 0.35, 0.6);
+    bands[2].neutral = {43.8, 2.0, 21.6};
+    bands[3].neutral = {43.8, -0.9, 18.6};
+    const std::vector<PhotoCandidate> readings = DecodeRings(bands);
+    ASSERT_FALSE(readings.empty());
+    EXPECT_EQ(readings.front().colours, (Colours{Red, Red, Gold, Gold}));
+}
+
 } // namespace
