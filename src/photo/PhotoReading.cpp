@@ -53,13 +53,19 @@ constexpr double kLeastSharpLength = 45;
 // One shorter than this has rings of two pixels or so, whose edges can no longer be measured: of the fixed
 // camera's photos shrunk that far, two in five read right.
 constexpr double kLeastLength = 36;
+// A reading of a part shorter than this in the photo's own pixels is not sure, though its rings can be told
+// apart: thin rings take in the colour of the body beside them, and red is read brown. Of the fixed camera's
+// photos shrunk so that the part is 45 to 60 pixels long, 1 in 20 readings that were called sure was wrong,
+// none at 70 pixels.
+constexpr double kLeastSureLength = 70;
 
-PhotoAdvice AdviceFor(const BodyLine& body, const BodyBands& bands)
+// A body read at `scale` pixels to the photo's: enlarged, it has no more detail than the photo's own pixels.
+PhotoAdvice AdviceFor(const BodyLine& body, const BodyBands& bands, double scale)
 {
-    const double length = LengthOf(body);
+    const double length = LengthOf(body) / std::max(scale, 1.0);
     if (length < kLeastLength)
         return PhotoAdvice::ComeCloser;
-    if (bands.edgeWidth <= kMostEdgeShare * length)
+    if (bands.edgeWidth <= kMostEdgeShare * LengthOf(body))
         return PhotoAdvice::None;
     return length < kLeastSharpLength ? PhotoAdvice::ComeCloser : PhotoAdvice::HoldStill;
 }
@@ -126,10 +132,10 @@ AlongTheBody ReadBands(const WorkingPhoto& working, const BodyLine& body)
         return along;
     }
     reading.status = PhotoStatus::Read;
-    reading.advice = AdviceFor(body, along.bands);
-    // A tolerance not seen is never sure, nor rings too soft to tell apart.
+    reading.advice = AdviceFor(body, along.bands, working.scale);
+    // A tolerance not seen is never sure, nor rings too soft to tell apart, nor those of a short part.
     reading.sure = reading.readings.front().confidence >= kSureConfidence && reading.readings.front().toleranceSeen
-        && reading.advice == PhotoAdvice::None;
+        && reading.advice == PhotoAdvice::None && LengthOf(body) / working.scale >= kLeastSureLength;
     return along;
 }
 
@@ -234,6 +240,11 @@ double RankOf(const CandidateReading& c)
 {
     return c.score + kContrastWeight * std::min(c.ringContrast, 40.0) - (1 - kFitShare) * std::max(c.ringFit, -8.0)
         - (AllRingsAlike(c.reading) ? kAllAlikeCost : 0.0) - (ReadsAStandardValue(c.reading) ? 0.0 : kUnsoldValueCost);
+}
+
+bool RanksHigher(const CandidateReading& x, const CandidateReading& y)
+{
+    return x.rank > y.rank;
 }
 
 // How much lead evidence a candidate needs to count as having leads, and as showing them plainly.
@@ -585,33 +596,85 @@ constexpr double kDetailBelow = 240; // working pixels along the body
 constexpr double kDetailLength = 480;
 constexpr double kClearlyMoreDetail = 1.4;
 
-std::optional<CandidateReading> ReadInDetail(
-    const ImageView& photo, const WorkingPhoto& working, const CandidateReading& chosen)
+// The region of the photo round a body, with `room` body lengths round it, and the scale it is read at: about
+// `readLength` pixels along the body, the photo's own pixels enlarged at most `mostEnlarged` times.
+struct Surroundings {
+    cv::Rect region;
+    double scale;
+};
+
+std::optional<Surroundings> DetailAround(const WorkingPhoto& working, const CandidateReading& chosen,
+    double readLength, double mostEnlarged, double room)
 {
     const double length = LengthOf(chosen.body.line);
     if (chosen.body.wholePhoto || length >= kDetailBelow || length <= 0)
         return std::nullopt;
     const double photoLength = length / working.scale;
-    const double scale = std::min(1.0, kDetailLength / photoLength);
+    const double scale = std::min(mostEnlarged, readLength / photoLength);
     if (scale < kClearlyMoreDetail * working.scale)
         return std::nullopt;
-    // The body with room round it for its ends to be found again and the surface beside it to be seen.
     const BodyLine inPhoto = Scaled(chosen.body.line, 1.0 / working.scale);
-    const double margin = 0.6 * photoLength + inPhoto.width;
+    const double margin = room * photoLength + inPhoto.width;
     const double left = std::min(inPhoto.from.x, inPhoto.to.x) - margin,
                  top = std::min(inPhoto.from.y, inPhoto.to.y) - margin;
     const double right = std::max(inPhoto.from.x, inPhoto.to.x) + margin,
                  bottom = std::max(inPhoto.from.y, inPhoto.to.y) + margin;
-    const cv::Rect region(cv::Point(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top))),
-        cv::Point(static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom))));
-    const WorkingPhoto detail = PrepareDetail(photo, working, region, scale);
+    return Surroundings{cv::Rect(cv::Point(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top))),
+                            cv::Point(static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(bottom)))),
+        scale};
+}
+
+std::optional<CandidateReading> ReadInDetail(
+    const ImageView& photo, const WorkingPhoto& working, const CandidateReading& chosen)
+{
+    // The body with room round it for its ends to be found again and the surface beside it to be seen.
+    const std::optional<Surroundings> around = DetailAround(working, chosen, kDetailLength, 1.0, 0.6);
+    if (!around)
+        return std::nullopt;
+    const WorkingPhoto detail = PrepareDetail(photo, working, around->region, around->scale);
     const auto there = [&](PhotoPoint at) {
-        return PhotoPoint{(at.x - detail.origin.x) * scale, (at.y - detail.origin.y) * scale};
+        return PhotoPoint{(at.x - detail.origin.x) * around->scale, (at.y - detail.origin.y) * around->scale};
     };
+    const BodyLine inPhoto = Scaled(chosen.body.line, 1.0 / working.scale);
     BodyCandidate candidate = chosen.body;
-    candidate.line = {there(inPhoto.from), there(inPhoto.to), inPhoto.width * scale};
+    candidate.line = {there(inPhoto.from), there(inPhoto.to), inPhoto.width * around->scale};
     candidate.core = there({chosen.body.core.x / working.scale, chosen.body.core.y / working.scale});
     return ReadCandidate(detail, candidate);
+}
+
+// The search for bodies works at a coarse size, where a short part is a few pixels thick and its outline
+// found askew or taken in with its lead or a line beside it: round a short part the search is made again,
+// closer, at some 300 pixels along it, the photo's pixels enlarged up to three times where it is short in
+// the photo itself (what finds the ends and the bands measures in pixels, and a ring two pixels wide is lost
+// between them), and the body it finds there is read. Only where the part does not already read clearly,
+// and taken only where it ranks higher: a clear reading is lost as often as mended. Of the microscope's
+// photos shrunk so that the part is 70 to 100 pixels long, 9 to 18 in 640 more read right so; at 60
+// pixels, 2 fewer.
+constexpr double kCloserLength = 300;
+constexpr double kMostEnlarged = 3;
+
+bool ReadsClearly(const PhotoReading& reading)
+{
+    return reading.status == PhotoStatus::Read && reading.readings.front().toleranceSeen
+        && reading.readings.front().confidence >= kSureConfidence;
+}
+
+std::optional<CandidateReading> ReadCloser(
+    const ImageView& photo, const WorkingPhoto& working, const CandidateReading& chosen)
+{
+    if (ReadsClearly(chosen.reading))
+        return std::nullopt;
+    // Room enough for the whole body where the outline found was askew or short of it.
+    const std::optional<Surroundings> around = DetailAround(working, chosen, kCloserLength, kMostEnlarged, 1.0);
+    if (!around)
+        return std::nullopt;
+    const WorkingPhoto closer = PrepareDetail(photo, working, around->region, around->scale);
+    std::vector<CandidateReading> read = ReadEveryCandidate(closer, BodyFinder(closer.lab).Find(Contrast::Usual));
+    if (read.empty())
+        return std::nullopt;
+    std::stable_sort(read.begin(), read.end(), RanksHigher);
+    BestViewFirst(read);
+    return read.front();
 }
 
 } // namespace
@@ -638,20 +701,19 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     const BodyFinder finder(working.lab);
     BodySearch search = finder.Find(Contrast::Usual);
     std::vector<CandidateReading> read = ReadEveryCandidate(working, search);
-    const auto byScore = [](const CandidateReading& x, const CandidateReading& y) { return x.rank > y.rank; };
-    std::stable_sort(read.begin(), read.end(), byScore);
+    std::stable_sort(read.begin(), read.end(), RanksHigher);
     // Regions of one colour only where the usual search gives no reading that is sure and looks sound: they
     // find bodies on foil, glare and print, and reading what they find costs as much again.
     if (read.empty() || !read.front().reading.sure || !LooksSound(read.front())) {
         for (CandidateReading& more : ReadEveryCandidate(working, finder.FindRegionsOfOneColour(search.candidates)))
             read.push_back(std::move(more));
-        std::stable_sort(read.begin(), read.end(), byScore);
+        std::stable_sort(read.begin(), read.end(), RanksHigher);
     }
     if (read.empty() || !ReadsAsResistor(read.front())) {
         const BodySearch faint = finder.Find(Contrast::Faint);
         for (CandidateReading& more : ReadEveryCandidate(working, faint))
             read.push_back(std::move(more));
-        std::stable_sort(read.begin(), read.end(), byScore);
+        std::stable_sort(read.begin(), read.end(), RanksHigher);
         if (!faint.candidates.empty())
             search.problem = PhotoProblem::None;
     }
@@ -686,6 +748,9 @@ PhotoReading ReadResistorPhoto(const ImageView& photo, const PhotoOptions& optio
     if (std::optional<CandidateReading> detail = ReadInDetail(photo, working, chosen);
         detail && ReadsBetter(detail->reading, chosen.reading))
         chosen = std::move(*detail);
+    if (std::optional<CandidateReading> closer = ReadCloser(photo, working, chosen);
+        closer && ReadsBetter(closer->reading, chosen.reading) && closer->rank > chosen.rank)
+        chosen = std::move(*closer);
     PhotoReading reading = chosen.reading;
     reading.sure = reading.sure && LooksSound(chosen) && !AnotherViewDisagrees(read) && !AnotherPartMayLieApart(read)
         && !AnotherBodyAlongside(working.lab, read.front().body.line);

@@ -52,6 +52,8 @@ cv::Mat Resized(const cv::Mat& rgb, double scale)
     cv::Mat resized;
     if (scale < 1.0)
         cv::resize(rgb, resized, cv::Size(), scale, scale, cv::INTER_AREA);
+    else if (scale > 1.0)
+        cv::resize(rgb, resized, cv::Size(), scale, scale, cv::INTER_CUBIC);
     else
         resized = rgb.clone();
     return resized;

@@ -226,6 +226,8 @@ std::string NameOf(Variant variant)
         return "DarkCloth";
     case Variant::BlurredCloseCrop:
         return "BlurredCloseCrop";
+    case Variant::Small:
+        return "Small";
     }
     return {};
 }
@@ -307,6 +309,10 @@ cv::Mat VariantOf(const cv::Mat& rgb, const BodyLine& body, Variant variant, std
         return OnSurface(rgb, body, Kind::Cloth, seed);
     case Variant::BlurredCloseCrop:
         return VariantOf(VariantOf(rgb, body, Variant::CloseCrop, seed), {}, Variant::Blurred, seed);
+    case Variant::Small: {
+        constexpr double kPartLength = 60;
+        return ScaledTo(rgb, static_cast<int>(std::max(rgb.cols, rgb.rows) * kPartLength / length));
+    }
     }
     return rgb.clone();
 }

@@ -30,6 +30,7 @@ enum class Variant {
     GreyPaper, ///< on grey paper
     DarkCloth, ///< on dark cloth
     BlurredCloseCrop, ///< a close crop, out of focus
+    Small, ///< the whole photo shrunk until the part is 60 pixels long, as a phone's photo of a desk scaled down
 };
 
 std::string NameOf(Variant variant);

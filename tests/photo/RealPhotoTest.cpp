@@ -243,6 +243,7 @@ const RealSet kSets[] = {
     {"GreyPaper", "fixed-camera", Part::Any, {Variant::GreyPaper}, true, 55, 0}, // 60
     {"DarkCloth", "fixed-camera", Part::Any, {Variant::DarkCloth}, true, 54, 0}, // 60
     {"BlurredCloseCrop", "fixed-camera", Part::Any, {Variant::BlurredCloseCrop}, true, 56, 0}, // 60
+    {"Small", "fixed-camera", Part::Any, {Variant::Small}, true, 50, 0}, // 60
     // The six microscope photos, each changed in every way: 83 of 84.
     {"MicroscopeChanged", ".", Part::Any, {std::begin(kEveryVariant), std::end(kEveryVariant)}, false, 72, 0},
 };
@@ -465,6 +466,47 @@ const Hindrance kHindrances[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(RealPhotos, PhotoHindrances, testing::ValuesIn(kHindrances),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A part some 50 or 60 pixels long in the photo, as a phone's photo of a desk scaled down shows it: its outline,
+// found at the search's coarse size, runs askew or takes in a lead, and its thin rings take in the body's
+// colour. It is read from a closer look round it, and never called sure.
+struct ShortPart {
+    const char* name;
+    const char* file; ///< in real/fixed-camera
+    double length; ///< the part's length once shrunk, in pixels
+};
+
+void PrintTo(const ShortPart& part, std::ostream* os)
+{
+    *os << part.name;
+}
+
+class ShortParts : public testing::TestWithParam<ShortPart> { };
+
+TEST_P(ShortParts, AreReadFromACloserLookAndNeverSure)
+{
+    const ShortPart& part = GetParam();
+    const std::vector<Labelled> all = PhotosIn(kFolder + QStringLiteral("/fixed-camera"));
+    const auto photo
+        = std::find_if(all.begin(), all.end(), [&](const Labelled& p) { return p.path.endsWith(QLatin1String(part.file)); });
+    ASSERT_NE(photo, all.end());
+    ASSERT_TRUE(photo->body);
+    const double shrink = part.length
+        / std::hypot(photo->body->to.x - photo->body->from.x, photo->body->to.y - photo->body->from.y);
+    cv::Mat rgb;
+    cv::resize(Loaded(photo->path), rgb, cv::Size(), shrink, shrink, cv::INTER_AREA);
+    const PhotoReading reading = Read(rgb);
+    EXPECT_TRUE(ValueRight(reading, photo->colours));
+    EXPECT_FALSE(reading.sure);
+}
+
+INSTANTIATE_TEST_SUITE_P(RealPhotos, ShortParts,
+    testing::Values(ShortPart{"TwelveKilohms", "brown-green-red-gold-61.jpg", 52},
+        ShortPart{"TwentyTwoOhms", "red-red-black-gold-21.jpg", 52},
+        ShortPart{"FiftySixKilohms", "green-blue-orange-gold-76.jpg", 52},
+        ShortPart{"TenKilohms", "brown-black-orange-gold-72.jpg", 60},
+        ShortPart{"FivePointOneOhms", "green-brown-gold-gold-123.jpg", 60}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A line dragged along the body in the photo window, as a hand draws it: end to end, past the ends or short
