@@ -53,6 +53,10 @@ constexpr double kLeastSharpLength = 45;
 // One shorter than this has rings of two pixels or so, whose edges can no longer be measured: of the fixed
 // camera's photos shrunk that far, two in five read right.
 constexpr double kLeastLength = 36;
+// Edges this few pixels wide are as sharp as the pixels make them: rings soft against a short body so are
+// soft for its size, not for the hand (a sharp photo shrunk until the part is 50 pixels long shows its ring
+// edges 2 to 3 pixels wide, a blurred one 4 and more).
+constexpr double kPixelEdge = 3.5;
 // A reading of a part shorter than this in the photo's own pixels is not sure, though its rings can be told
 // apart: thin rings take in the colour of the body beside them, and red is read brown. Of the fixed camera's
 // photos shrunk so that the part is 45 to 60 pixels long, 1 in 20 readings that were called sure was wrong,
@@ -67,7 +71,8 @@ PhotoAdvice AdviceFor(const BodyLine& body, const BodyBands& bands, double scale
         return PhotoAdvice::ComeCloser;
     if (bands.edgeWidth <= kMostEdgeShare * LengthOf(body))
         return PhotoAdvice::None;
-    return length < kLeastSharpLength ? PhotoAdvice::ComeCloser : PhotoAdvice::HoldStill;
+    const double edgeInPixels = bands.edgeWidth / std::max(scale, 1.0);
+    return length < kLeastSharpLength || edgeInPixels <= kPixelEdge ? PhotoAdvice::ComeCloser : PhotoAdvice::HoldStill;
 }
 
 // Where the photo stands in the way, the likelihoods the rings give promise too much: of the fixed camera's

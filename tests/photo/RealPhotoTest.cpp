@@ -482,21 +482,33 @@ void PrintTo(const ShortPart& part, std::ostream* os)
     *os << part.name;
 }
 
+// One of the fixed camera's photos, by file name.
+std::optional<Labelled> FixedCameraPhoto(const char* file)
+{
+    for (const Labelled& photo : PhotosIn(kFolder + QStringLiteral("/fixed-camera")))
+        if (photo.path.endsWith(QLatin1String(file)) && photo.body)
+            return photo;
+    return std::nullopt;
+}
+
+// A photo shrunk until its part is `length` pixels long.
+cv::Mat ShrunkTo(const Labelled& photo, double length)
+{
+    const double shrink
+        = length / std::hypot(photo.body->to.x - photo.body->from.x, photo.body->to.y - photo.body->from.y);
+    cv::Mat rgb;
+    cv::resize(Loaded(photo.path), rgb, cv::Size(), shrink, shrink, cv::INTER_AREA);
+    return rgb;
+}
+
 class ShortParts : public testing::TestWithParam<ShortPart> { };
 
 TEST_P(ShortParts, AreReadFromACloserLookAndNeverSure)
 {
     const ShortPart& part = GetParam();
-    const std::vector<Labelled> all = PhotosIn(kFolder + QStringLiteral("/fixed-camera"));
-    const auto photo
-        = std::find_if(all.begin(), all.end(), [&](const Labelled& p) { return p.path.endsWith(QLatin1String(part.file)); });
-    ASSERT_NE(photo, all.end());
-    ASSERT_TRUE(photo->body);
-    const double shrink = part.length
-        / std::hypot(photo->body->to.x - photo->body->from.x, photo->body->to.y - photo->body->from.y);
-    cv::Mat rgb;
-    cv::resize(Loaded(photo->path), rgb, cv::Size(), shrink, shrink, cv::INTER_AREA);
-    const PhotoReading reading = Read(rgb);
+    const std::optional<Labelled> photo = FixedCameraPhoto(part.file);
+    ASSERT_TRUE(photo);
+    const PhotoReading reading = Read(ShrunkTo(*photo, part.length));
     EXPECT_TRUE(ValueRight(reading, photo->colours));
     EXPECT_FALSE(reading.sure);
 }
@@ -508,6 +520,21 @@ INSTANTIATE_TEST_SUITE_P(RealPhotos, ShortParts,
         ShortPart{"TenKilohms", "brown-black-orange-gold-72.jpg", 60},
         ShortPart{"FivePointOneOhms", "green-brown-gold-gold-123.jpg", 60}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// Ring edges two or three pixels wide on a part 52 pixels long, in a sharp photo stored as a JPEG: soft for
+// the part's length, and as sharp as the pixels make them. The photo is too small, not blurred.
+TEST(RealPhotos, AShortPartInASharpPhotoIsToldToComeCloserNotToHoldStill)
+{
+    for (const char* file :
+        {"blue-grey-orange-gold-88.jpg", "brown-black-green-gold-112.jpg", "brown-green-brown-gold-14.jpg"}) {
+        SCOPED_TRACE(file);
+        const std::optional<Labelled> photo = FixedCameraPhoto(file);
+        ASSERT_TRUE(photo);
+        const PhotoReading reading = Read(AsJpeg(ShrunkTo(*photo, 52), 90));
+        ASSERT_EQ(reading.status, PhotoStatus::Read) << reading.reason;
+        EXPECT_EQ(reading.advice, PhotoAdvice::ComeCloser);
+    }
+}
 
 // A line dragged along the body in the photo window, as a hand draws it: end to end, past the ends or short
 // of one, with no width, on every photo whose body is placed.
