@@ -58,9 +58,9 @@ constexpr double kLeastLength = 36;
 // edges 2 to 3 pixels wide, a blurred one 4 and more).
 constexpr double kPixelEdge = 3.5;
 // A reading of a part shorter than this in the photo's own pixels is not sure, though its rings can be told
-// apart: thin rings take in the colour of the body beside them, and red is read brown. Of the fixed camera's
-// photos shrunk so that the part is 45 to 60 pixels long, 1 in 20 readings that were called sure was wrong,
-// none at 70 pixels.
+// apart: thin rings take in the colour of the body beside them, and red is read brown. Of the microscope's
+// photos shrunk until the part is 60 or 70 pixels long (scripts/shrink-photos), 4 of the 188 readings called
+// sure were wrong with this at 60 pixels, none of 73 at 70.
 constexpr double kLeastSureLength = 70;
 
 // A body read at `scale` pixels to the photo's: enlarged, it has no more detail than the photo's own pixels.
@@ -653,8 +653,8 @@ std::optional<CandidateReading> ReadInDetail(
 // the photo itself (what finds the ends and the bands measures in pixels, and a ring two pixels wide is lost
 // between them), and the body it finds there is read. Only where the part does not already read clearly,
 // and taken only where it ranks higher: a clear reading is lost as often as mended. Of the microscope's
-// photos shrunk so that the part is 70 to 100 pixels long, 9 to 18 in 640 more read right so; at 60
-// pixels, 2 fewer.
+// photos shrunk until the part is 60 to 100 pixels long (scripts/shrink-photos), 21 to 25 in 640 more read
+// right so, of the fixed camera's at 45 to 70 pixels, 0 to 5 in 128.
 constexpr double kCloserLength = 300;
 constexpr double kMostEnlarged = 3;
 
