@@ -54,8 +54,8 @@ constexpr double kLeastSharpLength = 45;
 // camera's photos shrunk that far, two in five read right.
 constexpr double kLeastLength = 36;
 // Edges this few pixels wide are as sharp as the pixels make them: rings soft against a short body so are
-// soft for its size, not for the hand (a sharp photo shrunk until the part is 50 pixels long shows its ring
-// edges 2 to 3 pixels wide, a blurred one 4 and more).
+// soft for its size, not for the hand (the fixed camera's photos, sharp, shrunk until the part is 52 pixels
+// long and stored as JPEGs, show their ring edges 2 to 3 pixels wide).
 constexpr double kPixelEdge = 3.5;
 // A reading of a part shorter than this in the photo's own pixels is not sure, though its rings can be told
 // apart: thin rings take in the colour of the body beside them, and red is read brown. Of the microscope's
@@ -608,8 +608,8 @@ struct Surroundings {
     double scale;
 };
 
-std::optional<Surroundings> DetailAround(const WorkingPhoto& working, const CandidateReading& chosen,
-    double readLength, double mostEnlarged, double room)
+std::optional<Surroundings> DetailAround(
+    const WorkingPhoto& working, const CandidateReading& chosen, double readLength, double mostEnlarged, double room)
 {
     const double length = LengthOf(chosen.body.line);
     if (chosen.body.wholePhoto || length >= kDetailBelow || length <= 0)

@@ -40,7 +40,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "shrink_photo: no part read in %s\n", argv[1]);
         return 1;
     }
-    const double found = std::hypot(reading.body->to.x - reading.body->from.x, reading.body->to.y - reading.body->from.y);
+    const double found
+        = std::hypot(reading.body->to.x - reading.body->from.x, reading.body->to.y - reading.body->from.y);
     const double factor = std::min(1.0, length / found);
     cv::Mat small;
     cv::resize(rgb, small, cv::Size(), factor, factor, cv::INTER_AREA);
